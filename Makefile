@@ -1,0 +1,26 @@
+# Thin entry points; CMake does the building.
+#   make test   installs what is missing, builds, and runs every test twice:
+#               plainly and under AddressSanitizer + UndefinedBehaviorSanitizer.
+JOBS ?= $(shell nproc)
+
+.PHONY: deps build test test-plain test-sanitized clean
+
+deps:
+	scripts/install-deps
+
+build: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build -j $(JOBS)
+
+test-plain: build
+	cd build && ctest --output-on-failure -j $(JOBS)
+
+test-sanitized: deps
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DFOTOPLET_SANITIZE=ON
+	cmake --build build-sanitize -j $(JOBS)
+	cd build-sanitize && ctest --output-on-failure -j $(JOBS)
+
+test: test-plain test-sanitized
+
+clean:
+	rm -rf build build-sanitize

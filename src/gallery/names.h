@@ -1,0 +1,45 @@
+// Pairing a picture with its partner by the beginning of their file names.
+// Character positions count from 1; names are bare 8-bit file names.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "gallery/page_writer.h"
+
+// The first 11 characters of `name`, or all of it when shorter.
+std::string NamePrefix(const std::string& name);
+// NamePrefix(name) + "*.jpg": the pattern a partner's name must match.
+std::string PrefixPattern(const std::string& name);
+// `partner` from position `start` up to its length minus 4 (its ".jpg" left out);
+// empty when it is shorter than start + 4 characters.
+std::string DescriptionSuffix(const std::string& partner, size_t start);
+
+// Whether `name` matches `pattern`, in which '*' stands for any run of characters.
+bool WildcardMatch(const std::string& pattern, const std::string& name);
+
+// The plain files of `folder` whose names match `pattern`, in listing order.
+std::vector<std::string> DirectorySearch(const std::string& folder, const std::string& pattern);
+
+// A partner folder read once: Find(name) returns what the first result of
+// DirectorySearch(folder, PrefixPattern(name)) would be, or "" when there is none.
+class PartnerIndex {
+ public:
+  explicit PartnerIndex(const std::string& folder);
+  const std::string& Find(const std::string& name);
+
+ private:
+  using FirstByPrefix = std::unordered_map<std::string, uint32_t>;
+  const FirstByPrefix& PrefixesOfLength(size_t length);
+
+  std::vector<std::string> names_;       // the folder's plain files, in listing order
+  std::vector<FirstByPrefix> byLength_;  // per prefix length, built when first asked
+  std::vector<bool> built_;
+};
+
+// The entry of a thumbnail `low` whose partner in the high folder is `high` ("" if none).
+PageEntry PairLowHigh(const std::string& low, const std::string& high);
+// The entry of a photo `high` whose thumbnail found in the low folder is `low` ("" if none).
+PageEntry PairHighLow(const std::string& high, const std::string& low);

@@ -1,0 +1,68 @@
+#include "gallery/runs.h"
+
+#include "gallery/names.h"
+#include "gallery/page_writer.h"
+#include "os/cp1250.h"
+#include "os/os.h"
+
+namespace {
+
+const std::string kCannotWrite =
+    cp1250::FromUtf8("Chyba!\nNelze zapsat do souboru(vytvořit soubor) ");
+
+// The page could not be created, or not written in full: the low-to-high run
+// follows the error with a second message, the high-to-low run does not.
+void ReportUnwritable(const std::string& shown, bool lowHigh, RunHost& host) {
+  host.NotifyUser(kCannotWrite + shown);
+  if (lowHigh) host.NotifyUser("nejde");
+}
+
+}  // namespace
+
+void MakeGalleryLowHigh(const GallerySettings& settings, RunHost& host) {
+  const std::string fileName = settings.fileName;
+  GalleryPageWriter page;
+  if (!page.BeginPage(fileName, settings)) {
+    ReportUnwritable(fileName, true, host);
+    return;
+  }
+  PartnerIndex high("high");
+  for (const std::string& low : DirectorySearch("low", "*.jpg")) {
+    page.WriteEntry(PairLowHigh(low, high.Find(low)));
+  }
+  if (!page.EndPage()) {
+    ReportUnwritable(fileName, true, host);
+    return;
+  }
+  FinishRun(fileName, fileName, settings.openWhenDone, host);
+}
+
+void MakeGalleryHighLow(const GallerySettings& settings, const std::string& highDir,
+                        const std::string& lowDir, RunHost& host) {
+  const std::string pagePath = highDir + os::kPathSeparator + settings.fileName;
+  GalleryPageWriter page;
+  if (!page.BeginPage(pagePath, settings)) {
+    ReportUnwritable(pagePath, false, host);
+    return;
+  }
+  os::CreateFolder(highDir + os::kPathSeparator + "low");  // may exist already
+  os::CreateFolder(highDir + os::kPathSeparator + "high");
+  PartnerIndex low(lowDir);
+  for (const std::string& high : DirectorySearch(highDir, "*.jpg")) {
+    page.WriteEntry(PairHighLow(high, low.Find(high)));
+  }
+  if (!page.EndPage()) {
+    ReportUnwritable(pagePath, false, host);
+    return;
+  }
+  FinishRun(pagePath, pagePath, settings.openWhenDone, host);
+}
+
+void FinishRun(const std::string& target, const std::string& shown, bool openWhenDone,
+               RunHost& host) {
+  if (openWhenDone) {
+    host.OpenDocument(target);
+  } else {
+    host.NotifyUser("Galerie " + shown + " vytvorena");
+  }
+}

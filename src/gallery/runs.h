@@ -1,0 +1,29 @@
+// The two gallery runs. They report to the user and open the finished page
+// through a RunHost, so the window passes the real one and tests a recorder.
+#pragma once
+
+#include <string>
+
+#include "gallery/settings.h"
+
+class RunHost {
+ public:
+  virtual ~RunHost() = default;
+  // Shows `text` (Windows-1250, "\n" a line break) modally; returns when closed.
+  virtual void NotifyUser(const std::string& text) = 0;
+  // Asks the shell to open `path` with its default program; failure is silent.
+  virtual void OpenDocument(const std::string& path) = 0;
+};
+
+// Writes settings.fileName in the current directory from the thumbnails in "low",
+// each linked to its full-quality partner in "high" where one is found.
+void MakeGalleryLowHigh(const GallerySettings& settings, RunHost& host);
+
+// Writes highDir/fileName from the photos in highDir, each paired with its
+// thumbnail in lowDir, and creates the folders "low" and "high" in highDir.
+void MakeGalleryHighLow(const GallerySettings& settings, const std::string& highDir,
+                        const std::string& lowDir, RunHost& host);
+
+// Opens `target` when asked to, otherwise tells the user that `shown` is made.
+void FinishRun(const std::string& target, const std::string& shown, bool openWhenDone,
+               RunHost& host);

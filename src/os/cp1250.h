@@ -1,0 +1,25 @@
+// Windows-1250 (Central European), the 8-bit code page of the program's texts.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace cp1250 {
+
+// The Unicode code point of a Windows-1250 byte; 0 for the five bytes the code page leaves
+// undefined.
+char32_t ToUnicode(unsigned char byte);
+
+// The upper-case form of a Windows-1250 letter, for ASCII and accented letters alike
+// ("č" gives "Č"); every other byte is returned as it is.
+unsigned char Upper(unsigned char byte);
+
+// A byte whose order among all such bytes is the order of the upper-cased letters'
+// code points, so that names compare as NTFS lists them (letter case ignored).
+unsigned char OrderRank(unsigned char byte);
+
+// Windows-1250 bytes of a UTF-8 text; a character the code page lacks becomes "?".
+// For the program's own literals, which are kept as UTF-8 in the sources.
+std::string FromUtf8(std::string_view utf8);
+
+}  // namespace cp1250

@@ -1,0 +1,180 @@
+// The platform layer on POSIX systems. Names on disk are UTF-8; the program's
+// 8-bit code page is Windows-1250, so every name and path is converted here.
+#include <dirent.h>
+#include <fcntl.h>
+#include <iconv.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include "os/cp1250.h"
+#include "os/os.h"
+
+extern char** environ;
+
+namespace os {
+namespace {
+
+bool IsAscii(const std::string& text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+size_t Utf8SequenceLength(unsigned char lead) {
+  return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
+// Converts with iconv; a character the target lacks, or a byte that is not valid
+// in the source, becomes "?" (one "?" per source character).
+std::string Convert(const std::string& text, const char* to, const char* from, bool fromUtf8) {
+  if (IsAscii(text)) return text;
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return text;
+  std::string out(text.size() * 4 + 4, '\0');
+  char* in = const_cast<char*>(text.data());
+  size_t inLeft = text.size();
+  char* outPtr = out.data();
+  size_t outLeft = out.size();
+  while (inLeft > 0) {
+    if (iconv(cd, &in, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1)) break;
+    if (errno == E2BIG) break;  // cannot happen: four bytes out per byte in suffice
+    size_t skip = fromUtf8 ? Utf8SequenceLength(static_cast<unsigned char>(*in)) : 1;
+    if (errno == EINVAL || skip > inLeft) skip = inLeft;  // cut off at the end
+    // Skip no further than the next lead byte, so that a broken sequence costs one "?".
+    size_t k = 1;
+    while (k < skip && (static_cast<unsigned char>(in[k]) & 0xC0) == 0x80) ++k;
+    in += k;
+    inLeft -= k;
+    *outPtr++ = '?';
+    --outLeft;
+  }
+  iconv_close(cd);
+  out.resize(out.size() - outLeft);
+  return out;
+}
+
+std::string ToDisk(const std::string& text) {
+  return Convert(text, "UTF-8", "WINDOWS-1250", false);
+}
+std::string FromDisk(const std::string& text) {
+  return Convert(text, "WINDOWS-1250", "UTF-8", true);
+}
+
+bool IsPlainFile(int dirFd, const dirent& entry) {
+  if (entry.d_type == DT_REG) return true;
+  if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return false;
+  struct stat info;  // follows a symbolic link to what it names
+  return fstatat(dirFd, entry.d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+}
+
+// NTFS lists a folder in the order of its upper-cased names; names equal but for
+// letter case (possible here, not there) keep a fixed order by their bytes.
+bool ListsBefore(const std::string& a, const std::string& b) {
+  size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    unsigned char ra = cp1250::OrderRank(static_cast<unsigned char>(a[i]));
+    unsigned char rb = cp1250::OrderRank(static_cast<unsigned char>(b[i]));
+    if (ra != rb) return ra < rb;
+  }
+  if (a.size() != b.size()) return a.size() < b.size();
+  return a < b;
+}
+
+std::vector<pid_t> spawnedOpeners;
+
+}  // namespace
+
+const char kPathSeparator[] = "/";
+const bool kNamesMayHoldMarkup = true;
+
+std::vector<std::string> ListPlainFiles(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* dir = opendir(ToDisk(folder).c_str());
+  if (dir == nullptr) return names;
+  while (const dirent* entry = readdir(dir)) {
+    if (entry->d_name[0] == '.') continue;  // hidden files, "." and ".."
+    if (IsPlainFile(dirfd(dir), *entry)) names.push_back(FromDisk(entry->d_name));
+  }
+  closedir(dir);
+  std::sort(names.begin(), names.end(), ListsBefore);
+  return names;
+}
+
+PageFile::~PageFile() {
+  if (handle_ >= 0) close(static_cast<int>(handle_));
+}
+
+bool PageFile::Create(const std::string& path) {
+  // A file-size limit must end in a failed write the run can report, not in a signal.
+  signal(SIGXFSZ, SIG_IGN);
+  if (handle_ >= 0) Close();
+  handle_ = open(ToDisk(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  return handle_ >= 0;
+}
+
+bool PageFile::Write(const char* data, std::size_t size) {
+  if (handle_ < 0) return false;
+  std::string text;
+  text.reserve(size + size / 16);
+  for (std::size_t i = 0; i < size; ++i) {
+    if (data[i] == '\n') text += '\r';
+    text += data[i];
+  }
+  const char* rest = text.data();
+  std::size_t left = text.size();
+  while (left > 0) {
+    ssize_t written = write(static_cast<int>(handle_), rest, left);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    rest += written;
+    left -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+bool PageFile::Close() {
+  if (handle_ < 0) return false;
+  int result = close(static_cast<int>(handle_));
+  handle_ = -1;
+  return result == 0;
+}
+
+bool CreateFolder(const std::string& path) { return mkdir(ToDisk(path).c_str(), 0777) == 0; }
+
+std::string CurrentDirectory() {
+  std::vector<char> buffer(256);
+  while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE) return std::string();
+    buffer.resize(buffer.size() * 2);
+  }
+  return FromDisk(buffer.data());
+}
+
+bool ChangeCurrentDirectory(const std::string& path) { return chdir(ToDisk(path).c_str()) == 0; }
+
+void OpenWithDefaultProgram(const std::string& path) {
+  // Reap openers started earlier; the browser they start lives on without us.
+  spawnedOpeners.erase(
+      std::remove_if(spawnedOpeners.begin(), spawnedOpeners.end(),
+                     [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; }),
+      spawnedOpeners.end());
+  std::string target = ToDisk(path);
+  if (!target.empty() && target[0] == '-') target = "./" + target;  // never read as an option
+  char program[] = "xdg-open";
+  char* argv[] = {program, target.data(), nullptr};
+  pid_t pid;
+  if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) == 0) {
+    spawnedOpeners.push_back(pid);
+  }
+}
+
+std::string SystemToUtf8(const std::string& text) { return ToDisk(text); }
+std::string Utf8ToSystem(const std::string& text) { return FromDisk(text); }
+
+}  // namespace os

@@ -1,0 +1,204 @@
+#include "gallery/runs.h"
+
+#include <gtest/gtest.h>
+
+#include "os/os.h"
+#include "test_support.h"
+
+namespace {
+
+using testing_support::GoldenPage;
+using testing_support::ReadFile;
+using testing_support::RecordingHost;
+using testing_support::TempFolder;
+using testing_support::WriteFile;
+namespace fs = std::filesystem;
+
+const std::string kCannotWrite = "Chyba!\nNelze zapsat do souboru(vytvo\xF8it soubor) ";
+
+GallerySettings Quiet() {
+  GallerySettings settings;
+  settings.openWhenDone = false;
+  return settings;
+}
+
+// The entries of a page: its lines between the picture paragraph's opening and "</p>".
+std::vector<std::string> Entries(const fs::path& page) {
+  const std::string text = ReadFile(page);
+  const std::string open = "<p align=\"center\">\r\n";
+  size_t at = text.find(open) + open.size();
+  size_t end = text.find("</p>\r\n<br><hr>", at);
+  std::vector<std::string> lines;
+  while (at < end) {
+    size_t eol = text.find("\r\n", at);
+    lines.push_back(text.substr(at, eol - at));
+    at = eol + 2;
+  }
+  return lines;
+}
+
+TEST(LowHighRun, PageMatchesGolden) {
+  TempFolder here(true);
+  WriteFile("low", "a b&c.jpg");
+  WriteFile("low", "ABCDEFGHIJKL.jpg");
+  WriteFile("low", "Růže.jpg");
+  WriteFile("low", "notes.txt");
+  WriteFile("high", "ABCDEFGHIJKLxyz.jpg");
+  WriteFile(".", "ABCDEFGHIJKLzzz.jpg");  // beside the folders: never listed
+  GallerySettings settings = Quiet();
+  settings.title = "%d 50% off";
+  settings.bgColor = "";
+  RecordingHost host;
+  MakeGalleryLowHigh(settings, host);
+  EXPECT_EQ(ReadFile("index.htm"), GoldenPage("low_high.htm"));
+  EXPECT_EQ(host.messages, std::vector<std::string>{"Galerie index.htm vytvorena"});
+  EXPECT_TRUE(host.opened.empty());
+}
+
+TEST(LowHighRun, DefaultSettingsOpenIndexHtm) {
+  TempFolder here(true);
+  RecordingHost host;
+  MakeGalleryLowHigh(GallerySettings(), host);  // no "low", no "high": an empty gallery
+  EXPECT_EQ(host.opened, std::vector<std::string>{"index.htm"});
+  EXPECT_TRUE(host.messages.empty());
+  GallerySettings empty = Quiet();
+  empty.title = "";
+  MakeGalleryLowHigh(empty, host);
+  EXPECT_EQ(ReadFile("index.htm"), GoldenPage("no_pictures.htm"));
+}
+
+TEST(LowHighRun, UncreatablePageGivesBothMessagesAndNothingElse) {
+  const std::string sep = os::kPathSeparator;
+  for (const std::string& name :
+       {std::string(), "missing" + sep + "index.htm", std::string("low")}) {
+    TempFolder here(true);
+    WriteFile("low", "ABCDEFGHIJKL.jpg");
+    GallerySettings settings;
+    settings.fileName = name;
+    RecordingHost host;
+    MakeGalleryLowHigh(settings, host);
+    EXPECT_EQ(host.messages, (std::vector<std::string>{kCannotWrite + name, "nejde"})) << name;
+    EXPECT_TRUE(host.opened.empty());
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1) << name;
+  }
+}
+
+TEST(LowHighRun, PairsByPrefixFirstMatchAndLetterCase) {
+  TempFolder here(true);
+  WriteFile("low", "ABCDEFGHIJKL.jpg");
+  WriteFile("low", "abc.jpg");  // shorter than 11: pattern "abc.jpg*.jpg"
+  WriteFile("low", "nopartner01.jpg");
+  WriteFile("low", "lowercase01x.jpg");
+  WriteFile("high", "ABCDEFGHIJKa-first.jpg");  // twelfth character differs
+  WriteFile("high", "ABCDEFGHIJKb-second.jpg");
+  WriteFile("high", "ABC.JPG.jpg");
+  WriteFile("high", "LOWERCASE01Y-big.JPG");
+  WriteFile("high", "nopartner01.png");
+  WriteFile("high", "nopartner01");
+  RecordingHost host;
+  MakeGalleryLowHigh(Quiet(), host);
+  EXPECT_EQ(Entries("index.htm"),
+            (std::vector<std::string>{
+                "<a href=\"high/ABC.JPG.jpg\"> <img src=\"low/abc.jpg\" alt=\"abc.jpg\"></a>",
+                "<a href=\"high/ABCDEFGHIJKa-first.jpg\"> <img src=\"low/ABCDEFGHIJKL.jpg\" "
+                "alt=\"ABCDEFGHIJKL.jpg-first\"></a>",
+                "<a href=\"high/LOWERCASE01Y-big.JPG\"> <img src=\"low/lowercase01x.jpg\" "
+                "alt=\"lowercase01x.jpg-big\"></a>",
+                "<img src=\"low/nopartner01.jpg\" alt=\"nopartner01.jpg\">",
+            }));
+}
+
+TEST(LowHighRun, WithoutHighEveryEntryIsUnlinked) {
+  TempFolder here(true);
+  WriteFile("low", "one.jpg");
+  WriteFile("low", "two.JPG");
+  RecordingHost host;
+  MakeGalleryLowHigh(Quiet(), host);
+  EXPECT_EQ(Entries("index.htm"), (std::vector<std::string>{
+                                      "<img src=\"low/one.jpg\" alt=\"one.jpg\">",
+                                      "<img src=\"low/two.JPG\" alt=\"two.JPG\">",
+                                  }));
+}
+
+TEST(LowHighRun, NameWithFolderPartWritesIntoThatFolder) {
+  TempFolder here(true);
+  fs::create_directory("out");
+  GallerySettings settings = Quiet();
+  settings.fileName = std::string("out") + os::kPathSeparator + "g.htm";
+  RecordingHost host;
+  MakeGalleryLowHigh(settings, host);
+  EXPECT_TRUE(fs::exists("out/g.htm"));
+  EXPECT_EQ(host.messages, std::vector<std::string>{"Galerie " + settings.fileName + " vytvorena"});
+}
+
+TEST(HighLowRun, PageMatchesGoldenAndFoldersAreCreated) {
+  TempFolder root;
+  const fs::path chosen = root.path() / "chosen", all = root.path() / "all";
+  WriteFile(chosen, "ABCDEFGHIJKLxyz.jpg");
+  WriteFile(chosen, "b&w photo.jpg");
+  WriteFile(all, "ABCDEFGHIJKL.jpg");
+  GallerySettings settings = Quiet();
+  settings.title = "V\xFDlet";  // "Výlet" in Windows-1250
+  RecordingHost host;
+  MakeGalleryHighLow(settings, chosen.string(), all.string(), host);
+  const std::string page = chosen.string() + os::kPathSeparator + "index.htm";
+  EXPECT_EQ(ReadFile(chosen / "index.htm"), GoldenPage("high_low.htm"));
+  EXPECT_TRUE(fs::is_directory(chosen / "low"));
+  EXPECT_TRUE(fs::is_directory(chosen / "high"));
+  EXPECT_EQ(host.messages, std::vector<std::string>{"Galerie " + page + " vytvorena"});
+
+  // A second run overwrites the page and finds the folders there.
+  settings.title = "second";
+  settings.openWhenDone = true;
+  MakeGalleryHighLow(settings, chosen.string(), all.string(), host);
+  EXPECT_NE(ReadFile(chosen / "index.htm").find("<title>second</title>"), std::string::npos);
+  EXPECT_EQ(host.opened, std::vector<std::string>{page});
+}
+
+TEST(HighLowRun, SameFolderOnBothSidesAndLetterCase) {
+  TempFolder root;
+  const fs::path both = root.path() / "both";
+  WriteFile(both, "ABCDEFGHIJKLmore.jpg");
+  WriteFile(both, "MNOPQRSTUVWX.jpg");
+  WriteFile(both, "mnopqrstuvwY.jpg");
+  RecordingHost host;
+  MakeGalleryHighLow(Quiet(), both.string(), both.string(), host);
+  EXPECT_EQ(Entries(both / "index.htm"),
+            (std::vector<std::string>{
+                // Finds itself first: unlinked, under its own name.
+                "<img src=\"low/ABCDEFGHIJKLmore.jpg\" alt=\"ABCDEFGHIJKLmore.jpgLmore\">",
+                "<img src=\"low/MNOPQRSTUVWX.jpg\" alt=\"MNOPQRSTUVWX.jpgX\">",
+                // Finds the other first: equal but for case is another name, so linked.
+                "<a href=\"high/mnopqrstuvwY.jpg\"> <img src=\"low/MNOPQRSTUVWX.jpg\" "
+                "alt=\"mnopqrstuvwY.jpgX\"></a>",
+            }));
+}
+
+TEST(HighLowRun, UncreatablePageGivesOneMessageAndNoFolders) {
+  TempFolder root;
+  const fs::path missing = root.path() / "missing";
+  for (const std::string& name : {std::string("index.htm"), std::string()}) {
+    const std::string highDir = name.empty() ? root.text() : missing.string();
+    GallerySettings settings;
+    settings.fileName = name;
+    RecordingHost host;
+    MakeGalleryHighLow(settings, highDir, root.text(), host);
+    EXPECT_EQ(host.messages,
+              std::vector<std::string>{kCannotWrite + highDir + os::kPathSeparator + name});
+    EXPECT_TRUE(host.opened.empty());
+    EXPECT_TRUE(fs::is_empty(root.path())) << name;
+  }
+}
+
+TEST(HighLowRun, MissingLowFolderLeavesEveryEntryUnlinked) {
+  TempFolder root;
+  WriteFile(root.path() / "chosen", "IMG_0001_big.jpg");
+  RecordingHost host;
+  MakeGalleryHighLow(Quiet(), (root.path() / "chosen").string(), (root.path() / "none").string(),
+                     host);
+  EXPECT_EQ(
+      Entries(root.path() / "chosen" / "index.htm"),
+      std::vector<std::string>{"<img src=\"low/IMG_0001_big.jpg\" alt=\"IMG_0001_big.jpg\">"});
+}
+
+}  // namespace

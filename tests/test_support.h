@@ -1,0 +1,76 @@
+// Helpers shared by the tests: a scoped temporary folder, files, and a RunHost
+// that records what a run tells the user and what it asks the shell to open.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "gallery/page_writer.h"
+#include "gallery/runs.h"
+
+namespace testing_support {
+
+namespace fs = std::filesystem;
+
+// A fresh folder, removed with all it holds at the end of the scope. With
+// `enter`, it is also the current directory for that scope.
+class TempFolder {
+ public:
+  explicit TempFolder(bool enter = false) {
+    std::random_device random;
+    path_ = fs::temp_directory_path() / ("fotoplet-test-" + std::to_string(random()));
+    fs::create_directories(path_);
+    if (enter) {
+      previous_ = fs::current_path();
+      fs::current_path(path_);
+    }
+  }
+  ~TempFolder() {
+    if (!previous_.empty()) fs::current_path(previous_);
+    std::error_code ignored;
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(path_, ignored);
+  }
+  const fs::path& path() const { return path_; }
+  // The folder as the program's 8-bit text (it holds ASCII only).
+  std::string text() const { return path_.string(); }
+
+ private:
+  fs::path path_;
+  fs::path previous_;
+};
+
+// Creates (or replaces) a file; `utf8Path` names it as the file system shows it.
+inline void WriteFile(const fs::path& folder, const std::string& utf8Name,
+                      const std::string& content = "x") {
+  fs::create_directories(folder);
+  std::ofstream(folder / fs::u8path(utf8Name), std::ios::binary) << content;
+}
+
+inline std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A golden page from tests/golden, with the build's home page put in.
+inline std::string GoldenPage(const std::string& name) {
+  std::string page = ReadFile(fs::path(FOTOPLET_GOLDEN_DIR) / name);
+  const std::string marker = "@URL@";
+  for (size_t at = page.find(marker); at != std::string::npos; at = page.find(marker, at)) {
+    page.replace(at, marker.size(), HomePageUrl);
+  }
+  return page;
+}
+
+struct RecordingHost : RunHost {
+  std::vector<std::string> messages;
+  std::vector<std::string> opened;
+  void NotifyUser(const std::string& text) override { messages.push_back(text); }
+  void OpenDocument(const std::string& path) override { opened.push_back(path); }
+};
+
+}  // namespace testing_support
