@@ -32,10 +32,10 @@ size_t Utf8SequenceLength(unsigned char lead) {
 
 // Converts with iconv; a character the target lacks, or a byte that is not valid
 // in the source, becomes "?" (one "?" per source character).
-std::string Convert(const std::string& text, const char* to, const char* from, bool fromUtf8) {
+std::string Convert(const std::string& text, iconv_t cd, bool fromUtf8) {
   if (IsAscii(text)) return text;
-  iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return text;
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);  // a fresh start for every text
   std::string out(text.size() * 4 + 4, '\0');
   char* in = const_cast<char*>(text.data());
   size_t inLeft = text.size();
@@ -54,7 +54,6 @@ std::string Convert(const std::string& text, const char* to, const char* from, b
     *outPtr++ = '?';
     --outLeft;
   }
-  iconv_close(cd);
   out.resize(out.size() - outLeft);
   return out;
 }
