@@ -58,11 +58,14 @@ std::string Convert(const std::string& text, iconv_t cd, bool fromUtf8) {
   return out;
 }
 
+// Opened once: a folder of many accented names converts each of them.
 std::string ToDisk(const std::string& text) {
-  return Convert(text, "UTF-8", "WINDOWS-1250", false);
+  static const iconv_t toUtf8 = iconv_open("UTF-8", "WINDOWS-1250");
+  return Convert(text, toUtf8, false);
 }
 std::string FromDisk(const std::string& text) {
-  return Convert(text, "WINDOWS-1250", "UTF-8", true);
+  static const iconv_t fromUtf8 = iconv_open("WINDOWS-1250", "UTF-8");
+  return Convert(text, fromUtf8, true);
 }
 
 bool IsPlainFile(int dirFd, const dirent& entry) {
