@@ -1,0 +1,21 @@
+#include "one_search_run.h"
+
+#include "gallery/names.h"
+#include "gallery/page_writer.h"
+
+void MakeGalleryOneSearchPerPicture(const GallerySettings& settings, RunHost& host) {
+  GalleryPageWriter page;
+  if (!page.BeginPage(settings.fileName, settings)) {
+    host.NotifyUser("cannot write " + settings.fileName);
+    return;
+  }
+  for (const std::string& low : DirectorySearch("low", "*.jpg")) {
+    const std::vector<std::string> partners = DirectorySearch("high", PrefixPattern(low));
+    page.WriteEntry(PairLowHigh(low, partners.empty() ? std::string() : partners.front()));
+  }
+  if (!page.EndPage()) {
+    host.NotifyUser("cannot write " + settings.fileName);
+    return;
+  }
+  FinishRun(settings.fileName, settings.fileName, settings.openWhenDone, host);
+}
