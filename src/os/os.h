@@ -20,6 +20,10 @@ extern const bool kNamesMayHoldMarkup;
 // folders, hidden and system files are left out. Empty when the folder cannot be read.
 std::vector<std::string> ListPlainFiles(const std::string& folder);
 
+// Names of the folders in `folder` (a symbolic link to one counts), in the same order;
+// hidden folders are left out. Empty when the folder cannot be read.
+std::vector<std::string> ListSubfolders(const std::string& folder);
+
 // A file written in text mode: each "\n" reaches the disk as CR LF.
 class PageFile {
  public:

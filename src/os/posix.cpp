@@ -68,11 +68,11 @@ std::string FromDisk(const std::string& text) {
   return Convert(text, fromUtf8, true);
 }
 
-bool IsPlainFile(int dirFd, const dirent& entry) {
-  if (entry.d_type == DT_REG) return true;
+bool IsOfType(int dirFd, const dirent& entry, mode_t type) {
+  if (entry.d_type == (type == S_IFDIR ? DT_DIR : DT_REG)) return true;
   if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return false;
   struct stat info;  // follows a symbolic link to what it names
-  return fstatat(dirFd, entry.d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+  return fstatat(dirFd, entry.d_name, &info, 0) == 0 && (info.st_mode & S_IFMT) == type;
 }
 
 // NTFS lists a folder in the order of its upper-cased names; names equal but for
@@ -88,6 +88,21 @@ bool ListsBefore(const std::string& a, const std::string& b) {
   return a < b;
 }
 
+// The names in `folder` of entries of one file type (S_IFREG, S_IFDIR), listed as NTFS
+// lists them; hidden entries, "." and ".." are left out.
+std::vector<std::string> ListEntries(const std::string& folder, mode_t type) {
+  std::vector<std::string> names;
+  DIR* dir = opendir(ToDisk(folder).c_str());
+  if (dir == nullptr) return names;
+  while (const dirent* entry = readdir(dir)) {
+    if (entry->d_name[0] == '.') continue;  // hidden entries, "." and ".."
+    if (IsOfType(dirfd(dir), *entry, type)) names.push_back(FromDisk(entry->d_name));
+  }
+  closedir(dir);
+  std::sort(names.begin(), names.end(), ListsBefore);
+  return names;
+}
+
 std::vector<pid_t> spawnedOpeners;
 
 }  // namespace
@@ -96,16 +111,11 @@ const char kPathSeparator[] = "/";
 const bool kNamesMayHoldMarkup = true;
 
 std::vector<std::string> ListPlainFiles(const std::string& folder) {
-  std::vector<std::string> names;
-  DIR* dir = opendir(ToDisk(folder).c_str());
-  if (dir == nullptr) return names;
-  while (const dirent* entry = readdir(dir)) {
-    if (entry->d_name[0] == '.') continue;  // hidden files, "." and ".."
-    if (IsPlainFile(dirfd(dir), *entry)) names.push_back(FromDisk(entry->d_name));
-  }
-  closedir(dir);
-  std::sort(names.begin(), names.end(), ListsBefore);
-  return names;
+  return ListEntries(folder, S_IFREG);
+}
+
+std::vector<std::string> ListSubfolders(const std::string& folder) {
+  return ListEntries(folder, S_IFDIR);
 }
 
 PageFile::~PageFile() {

@@ -1,0 +1,86 @@
+#include "hlavni/directory_list.h"
+
+#include <utility>
+
+#include "os/os.h"
+
+namespace {
+
+// The root of an absolute path keeps its separator ("/", "C:\"); the folders below
+// it follow, one a piece. Empty pieces (doubled or trailing separators) are dropped.
+std::pair<std::string, std::vector<std::string>> SplitPath(const std::string& path,
+                                                           char separator) {
+  std::size_t end = path.find(separator);
+  std::string root = end == std::string::npos ? path : path.substr(0, end + 1);
+  std::vector<std::string> folders;
+  for (std::size_t at = root.size(); at < path.size();) {
+    std::size_t next = path.find(separator, at);
+    if (next == std::string::npos) next = path.size();
+    if (next > at) folders.push_back(path.substr(at, next - at));
+    at = next + 1;
+  }
+  return {root, folders};
+}
+
+std::string Join(const std::string& folder, const std::string& name, char separator) {
+  if (!folder.empty() && folder.back() == separator) return folder + name;
+  return folder + separator + name;
+}
+
+}  // namespace
+
+DirectoryList::DirectoryList(std::string directory) : directory_(std::move(directory)) { Read(); }
+
+bool DirectoryList::Open(int index) {
+  if (index < 0 || index >= static_cast<int>(entries_.size())) return false;
+  std::string target = entries_[index].path;
+  bool entered = os::ChangeCurrentDirectory(target);
+  if (entered) directory_ = target;
+  Read();
+  return entered;
+}
+
+void DirectoryList::Read() {
+  const char separator = os::kPathSeparator[0];
+  auto [root, folders] = SplitPath(directory_, separator);
+  entries_.clear();
+  entries_.push_back({root, root, 0, true});
+  std::string path = root;
+  for (const std::string& folder : folders) {
+    path = Join(path, folder, separator);
+    entries_.push_back({folder, path, static_cast<int>(entries_.size()), true});
+  }
+  current_ = static_cast<int>(entries_.size()) - 1;
+  directory_ = path;  // without a trailing separator, except at the root
+  const int level = current_ + 1;
+  for (const std::string& name : os::ListSubfolders(directory_)) {
+    entries_.push_back({name, Join(directory_, name, separator), level, false});
+  }
+}
+
+std::string ShortenPath(const std::string& path, int width,
+                        const std::function<int(const std::string&)>& measure, char separator) {
+  if (measure(path) <= width) return path;
+  auto [root, folders] = SplitPath(path, separator);
+  const std::string dots = "...";
+  if (folders.empty()) return root;
+  // Drop folders from the front: "/.../c/d", then "/.../d".
+  for (std::size_t first = 1; first < folders.size(); ++first) {
+    std::string candidate = root + dots;
+    for (std::size_t i = first; i < folders.size(); ++i) candidate += separator + folders[i];
+    if (measure(candidate) <= width) return candidate;
+  }
+  std::string last = folders.back();
+  std::string candidate = dots + separator + last;
+  if (measure(candidate) <= width) return candidate;
+  // Then the end of the last name, one whole UTF-8 character at a time.
+  while (!last.empty()) {
+    while (!last.empty() && (static_cast<unsigned char>(last.back()) & 0xC0) == 0x80) {
+      last.pop_back();
+    }
+    if (!last.empty()) last.pop_back();
+    candidate = dots + separator + last + dots;
+    if (measure(candidate) <= width) return candidate;
+  }
+  return dots;
+}

@@ -1,0 +1,43 @@
+// The contents of a directory list (DLBHigh, DLBLow), free of any toolkit: the
+// current path from the root down, then the subfolders of the current directory.
+// Paths and names are in the system 8-bit code page, as os/os.h takes them.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct DirectoryEntry {
+  std::string name;  // the root's own path, or a folder's name
+  std::string path;  // the folder the entry opens
+  int level;         // indentation steps from the root
+  bool open;         // part of the current path (an open folder) or a subfolder (closed)
+};
+
+class DirectoryList {
+ public:
+  // Shows `directory`, an absolute path.
+  explicit DirectoryList(std::string directory);
+
+  const std::string& Directory() const { return directory_; }
+  const std::vector<DirectoryEntry>& Entries() const { return entries_; }
+  // The entry of Directory() itself: the last open one.
+  int CurrentIndex() const { return current_; }
+
+  // Makes the entry's folder the list's directory and the process's current
+  // directory. When it cannot be entered, both stay as they were, the entries are
+  // read anew (the folder may be gone) and the result is false.
+  bool Open(int index);
+
+ private:
+  void Read();
+
+  std::string directory_;
+  std::vector<DirectoryEntry> entries_;
+  int current_ = 0;
+};
+
+// `path` (UTF-8) shortened to fit `width` as `measure` counts it: leading folders
+// give way to "...", then the root, then the end of the last name.
+std::string ShortenPath(const std::string& path, int width,
+                        const std::function<int(const std::string&)>& measure, char separator);

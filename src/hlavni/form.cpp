@@ -1,0 +1,132 @@
+#include "hlavni/form.h"
+
+namespace {
+
+constexpr char kRunHint[] =
+    "Projede zvolený podadresář High (s předem vybranými fotkami), dohledá k nim náhledy ze "
+    "zvoleného low adresáře (obsahující úplně všechny náhledy pohromadě)";
+
+// One row of the table; the helpers below fill in what a kind of control shares.
+constexpr ControlDef Row(Control id, const char* name, ControlKind kind, Rect place,
+                         const char* text, int tabOrder = kNoTabStop) {
+  return ControlDef{id,       name,         kind,    place,     text,
+                    tabOrder, kDefaultFont, kSilver, kDarkBlue, TextAlign::Left,
+                    0,        false,        nullptr, false,     false};
+}
+
+constexpr ControlDef Label(Control id, const char* name, Rect place, const char* text,
+                           TextAlign align = TextAlign::Left) {
+  ControlDef row = Row(id, name, ControlKind::Label, place, text);
+  row.align = align;
+  return row;
+}
+
+// A borderless edit on the window's colour, so it reads as silver text on dark blue.
+constexpr ControlDef Edit(Control id, const char* name, Rect place, const char* text, int tabOrder,
+                          int maxLength = 0) {
+  ControlDef row = Row(id, name, ControlKind::Edit, place, text, tabOrder);
+  row.maxLength = maxLength;
+  return row;
+}
+
+constexpr ControlDef CheckBox(Control id, const char* name, Rect place, const char* text,
+                              int tabOrder, bool checked) {
+  ControlDef row = Row(id, name, ControlKind::CheckBox, place, text, tabOrder);
+  row.checked = checked;
+  return row;
+}
+
+constexpr ControlDef Button(Control id, const char* name, Rect place, const char* text,
+                            int tabOrder, Colour textColour, const char* hint = nullptr) {
+  ControlDef row = Row(id, name, ControlKind::Button, place, text, tabOrder);
+  row.textColour = textColour;
+  row.background = kSilver;
+  row.align = TextAlign::Centre;
+  row.hint = hint;
+  row.showHint = hint != nullptr;
+  row.framed = true;
+  return row;
+}
+
+// Silver, with a navy font; its path label shows its directory.
+constexpr ControlDef DirectoryList(Control id, const char* name, Rect place, int tabOrder) {
+  ControlDef row = Row(id, name, ControlKind::DirectoryList, place, "", tabOrder);
+  row.textColour = kNavy;
+  row.background = kSilver;
+  row.framed = true;
+  return row;
+}
+
+#define C(name) Control::name, #name
+
+constexpr ControlDef Heading() {
+  ControlDef row = Label(C(Lnadpis), {0, 0, 466, 56}, "Fotoplet", TextAlign::TopCentre);
+  row.font = kHeadingFont;
+  return row;
+}
+
+constexpr ControlDef Credits() {
+  ControlDef row = Row(C(Memo1), ControlKind::Memo, {304, 248, 145, 33},
+                       "Fotoplet: galerie z fotek S55\nnapsal tým Fotopletu\n");
+  row.align = TextAlign::Right;
+  return row;
+}
+
+constexpr ControlDef Picture() {
+  return Row(C(Image1), ControlKind::Picture, {304, 120, 147, 110}, "");
+}
+
+// The panel's top edge: a silver rectangle one pixel high.
+constexpr ControlDef Edge() {
+  ControlDef row = Row(C(Shape1), ControlKind::Line, {0, 285, 466, 1}, "");
+  row.background = kSilver;
+  return row;
+}
+
+}  // namespace
+
+const char kApplicationTitle[] = "Fotoplet";
+
+const FormDef kForm = {kApplicationTitle, 200, 108, 466, 398, 27, kDarkBlue, kDefaultFont, 32};
+
+const ControlDef kControls[kControlCount] = {
+    Heading(),
+    Label(C(Label1), {16, 80, 127, 13}, "nazev vystupniho souboru:"),
+    Edit(C(Esoubor), {160, 80, 73, 13}, "index.htm", 6),
+    CheckBox(C(CBrespektovatnazev), {224, 80, 193, 13}, "Respektovat zadany nazev souboru", 7,
+             false),
+    Label(C(Label2), {16, 100, 68, 13}, "titulek stranky:"),
+    Edit(C(Etitle), {160, 100, 289, 13}, "Galerie fotografii ze Siemensu S55", 8),
+    Label(C(Label3), {16, 120, 64, 13}, "barva pozadi:"),
+    Edit(C(Ebgcolor), {160, 120, 49, 13}, "000080", 9, 6),
+    Label(C(Label4), {16, 140, 56, 13}, "barva textu:"),
+    Edit(C(Etext), {160, 140, 49, 13}, "C0C0C0", 10, 6),
+    Label(C(Label6), {16, 160, 68, 13}, "barva odkazu:"),
+    Edit(C(Elink), {160, 160, 49, 13}, "FFFFFF", 11, 6),
+    Label(C(Label5), {16, 180, 135, 13}, "barva navstiveneho odkazu:"),
+    Edit(C(Evlink), {160, 180, 49, 13}, "C0C0C0", 12, 6),
+    Label(C(Label7), {16, 200, 114, 13}, "barva aktivniho odkazu:"),
+    Edit(C(Ealink), {160, 200, 49, 13}, "C0C0C0", 13, 6),
+    CheckBox(C(CBnahled), {16, 224, 249, 17}, "Po dokončení otevřít v internetovém prohlížeči", 15,
+             true),
+    Picture(),
+    Credits(),
+    Button(C(Bmake), {8, 256, 105, 25}, "Vytvoř galerii (&L->H)", 0, kNavy,
+           "Projede adresář Low a dohledá případné plnokvalitní snímky z High"),
+    Button(C(Bmakehl), {113, 256, 105, 25}, "Vytvoř galerii (&H->L)", 1, kButtonText, kRunHint),
+    Button(C(Bend), {218, 256, 75, 25}, "&Konec", 2, kNavy),
+    Edge(),
+    Label(C(Label8), {8, 288, 210, 13}, "Adresář s High quality snímky", TextAlign::Centre),
+    Label(C(Label9), {240, 288, 210, 13}, "Adresář pro dohledání Low quality snímků",
+          TextAlign::Centre),
+    DirectoryList(C(DLBHigh), {8, 308, 210, 50}, 3),
+    DirectoryList(C(DLBLow), {240, 308, 210, 50}, 4),
+    Label(C(Label10), {8, 368, 300, 13}, ""),
+    Label(C(Label11), {8, 384, 300, 13}, ""),
+    Button(C(Bmakehl2), {312, 368, 105, 25}, "Vytvoř galerii (&H->L)", 5, kButtonText, kRunHint),
+};
+
+#undef C
+
+const Layout CollapsedLayout = {325, false, false, "Vytvoř galerii (&H->L)", true};
+const Layout ExpandedLayout = {425, true, true, "&Skrýt výběr", false};

@@ -1,0 +1,116 @@
+#include "hlavni/hlavni.h"
+
+#include <exception>
+
+#include "os/os.h"
+
+namespace {
+
+// Tells the user through the window's message box and opens pages with the shell.
+class WindowHost : public RunHost {
+ public:
+  WindowHost(FormView& view, const Services& services) : view_(view), services_(services) {}
+  void NotifyUser(const std::string& text) override { view_.ShowMessage(os::SystemToUtf8(text)); }
+  void OpenDocument(const std::string& path) override {
+    if (services_.openDocument) {
+      services_.openDocument(path);
+    } else {
+      os::OpenWithDefaultProgram(path);
+    }
+  }
+
+ private:
+  FormView& view_;
+  const Services& services_;
+};
+
+std::string SystemText(const FormView& view, Control id) { return os::Utf8ToSystem(view.Text(id)); }
+
+}  // namespace
+
+TFhlavni::TFhlavni(FormView& view, Services services)
+    : view_(view), services_(std::move(services)) {}
+
+void TFhlavni::Click(Control id) {
+  try {
+    switch (id) {
+      case Control::Bmake:
+        BmakeClick();
+        break;
+      case Control::Bmakehl:
+        BmakehlClick();
+        break;
+      case Control::Bmakehl2:
+        Bmakehl2Click();
+        break;
+      case Control::Bend:
+        BendClick();
+        break;
+      default:
+        break;
+    }
+  } catch (const std::exception& error) {
+    view_.ShowMessage(error.what());
+  } catch (...) {
+    view_.ShowMessage("Neznámá chyba");
+  }
+}
+
+// Starts in the collapsed layout; the caption and hint of Bmakehl stay as designed.
+void TFhlavni::FormCreate() {
+  view_.SetHeight(CollapsedLayout.height);
+  view_.SetVisible(Control::Label9, false);
+  view_.SetVisible(Control::Label8, view_.Visible(Control::Label9));
+  view_.SetEnabled(Control::Bmakehl2, false);
+  view_.SetEnabled(Control::DLBLow, view_.Enabled(Control::Bmakehl2));
+  view_.SetEnabled(Control::DLBHigh, view_.Enabled(Control::DLBLow));
+  view_.SetVisible(Control::Shape1, false);
+}
+
+void TFhlavni::BmakeClick() {
+  WindowHost host(view_, services_);
+  services_.makeLowHigh(GatherSettings(), host);
+}
+
+// Shows the directory panel when it is hidden, hides it when it is shown.
+void TFhlavni::BmakehlClick() {
+  ApplyLayout(view_.Height() > CollapsedLayout.height ? CollapsedLayout : ExpandedLayout);
+}
+
+void TFhlavni::Bmakehl2Click() {
+  WindowHost host(view_, services_);
+  services_.makeHighLow(GatherSettings(), view_.Directory(Control::DLBHigh),
+                        view_.Directory(Control::DLBLow), host);
+}
+
+void TFhlavni::BendClick() { view_.Close(); }
+
+GallerySettings TFhlavni::GatherSettings() const {
+  GallerySettings settings;
+  if (view_.Checked(Control::CBrespektovatnazev)) {
+    settings.fileName = SystemText(view_, Control::Esoubor);
+  }  // otherwise the default "index.htm", whatever Esoubor holds
+  settings.title = SystemText(view_, Control::Etitle);
+  settings.bgColor = SystemText(view_, Control::Ebgcolor);
+  settings.textColor = SystemText(view_, Control::Etext);
+  settings.linkColor = SystemText(view_, Control::Elink);
+  settings.vlinkColor = SystemText(view_, Control::Evlink);
+  settings.alinkColor = SystemText(view_, Control::Ealink);
+  settings.openWhenDone = view_.Checked(Control::CBnahled);
+  return settings;
+}
+
+// The steps in the order the window has always taken them; later steps read
+// states that earlier ones set.
+void TFhlavni::ApplyLayout(const Layout& layout) {
+  view_.SetHeight(layout.height);
+  view_.SetCaption(Control::Bmakehl, layout.bmakehlCaption);
+  view_.SetShowHint(Control::Bmakehl, layout.bmakehlShowsHint);
+  view_.SetEnabled(Control::Bmakehl2, layout.panelEnabled);
+  view_.SetVisible(Control::Label9, layout.panelShown);
+  view_.SetVisible(Control::Label8, view_.Visible(Control::Label9));
+  view_.SetEnabled(Control::Bmakehl2, layout.panelEnabled);
+  view_.SetEnabled(Control::DLBLow, view_.Enabled(Control::Bmakehl2));
+  view_.SetEnabled(Control::DLBHigh, view_.Enabled(Control::DLBLow));
+  view_.SetVisible(Control::Shape1, layout.panelShown);
+}

@@ -1,0 +1,43 @@
+// The handlers of the main window TFhlavni, written once for every back end
+// against FormView.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "gallery/runs.h"
+#include "gallery/settings.h"
+#include "hlavni/view.h"
+
+// What the handlers reach outside the window: the two runs and the shell's open
+// action. The window uses the real ones; tests put recorders here.
+struct Services {
+  std::function<void(const GallerySettings&, RunHost&)> makeLowHigh = MakeGalleryLowHigh;
+  std::function<void(const GallerySettings&, const std::string&, const std::string&, RunHost&)>
+      makeHighLow = MakeGalleryHighLow;
+  std::function<void(const std::string&)> openDocument;  // empty: os::OpenWithDefaultProgram
+};
+
+class TFhlavni {
+ public:
+  explicit TFhlavni(FormView& view, Services services = Services());
+
+  // The back end's one entry: runs the handler of the pressed button. An exception
+  // escaping the handler is shown in a message box; the window stays usable.
+  void Click(Control id);
+
+  void FormCreate();
+  void BmakeClick();
+  void BmakehlClick();
+  void Bmakehl2Click();
+  void BendClick();
+
+  // The settings of a run, as the window holds them now (system 8-bit code page).
+  GallerySettings GatherSettings() const;
+
+ private:
+  void ApplyLayout(const Layout& layout);
+
+  FormView& view_;
+  Services services_;
+};

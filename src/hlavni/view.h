@@ -1,0 +1,43 @@
+// What the handlers of TFhlavni need from a window. A back end builds the window
+// from kControls (form.h), implements this interface, and passes every button
+// press to TFhlavni::Click.
+//
+// Texts are UTF-8; directories are in the system 8-bit code page, as os/os.h
+// takes them. Heights are outer heights (see form.h).
+#pragma once
+
+#include <string>
+
+#include "hlavni/form.h"
+
+class FormView {
+ public:
+  virtual ~FormView() = default;
+
+  virtual int Height() const = 0;
+  virtual void SetHeight(int height) = 0;
+
+  virtual bool Visible(Control id) const = 0;
+  virtual void SetVisible(Control id, bool visible) = 0;
+  virtual bool Enabled(Control id) const = 0;
+  virtual void SetEnabled(Control id, bool enabled) = 0;
+
+  // A button's caption; "&" marks its accelerator.
+  virtual void SetCaption(Control id, const std::string& caption) = 0;
+  // Whether the control's hint (from kControls) shows when the pointer rests on it.
+  virtual void SetShowHint(Control id, bool show) = 0;
+
+  // The text of an edit box, and whether a check box is checked.
+  virtual std::string Text(Control id) const = 0;
+  virtual bool Checked(Control id) const = 0;
+
+  // The directory a directory list (DLBHigh, DLBLow) shows.
+  virtual std::string Directory(Control id) const = 0;
+
+  // Shows `text` modally (a "\n" breaks the line) with one "OK" button and the
+  // application title as caption; returns when the user closes it.
+  virtual void ShowMessage(const std::string& text) = 0;
+
+  // Closes the window, which ends the program.
+  virtual void Close() = 0;
+};

@@ -1,0 +1,123 @@
+// The contents of a directory list over real folders, and path shortening.
+#include "hlavni/directory_list.h"
+
+#include <gtest/gtest.h>
+
+#include "os/os.h"
+#include "test_support.h"
+
+namespace {
+
+using testing_support::TempFolder;
+using testing_support::WriteFile;
+namespace fs = std::filesystem;
+
+const char kSep = os::kPathSeparator[0];
+
+std::vector<std::string> Names(const DirectoryList& list, bool open) {
+  std::vector<std::string> names;
+  for (const DirectoryEntry& entry : list.Entries()) {
+    if (entry.open == open) names.push_back(entry.name);
+  }
+  return names;
+}
+
+TEST(DirectoryList, PathFromTheRootThenSubfolders) {
+  TempFolder temp;
+  for (const char* name : {"b", "A", "čtvrtek", "D", ".skryta"}) {
+    fs::create_directories(temp.path() / fs::u8path(name));
+  }
+  WriteFile(temp.path(), "soubor.jpg");
+  fs::create_directory_symlink(temp.path() / "b", temp.path() / "odkaz");
+
+  DirectoryList list(temp.text() + kSep);  // a trailing separator is dropped
+  EXPECT_EQ(list.Directory(), temp.text());
+  const auto& entries = list.Entries();
+  const int current = list.CurrentIndex();
+  ASSERT_GE(current, 1);
+  EXPECT_EQ(entries[0].path, entries[0].name);  // the root names itself
+  EXPECT_EQ(entries[current].path, temp.text());
+  EXPECT_EQ(entries[current].name, temp.path().filename().string());
+  for (int i = 0; i <= current; ++i) {
+    EXPECT_TRUE(entries[i].open);
+    EXPECT_EQ(entries[i].level, i);
+  }
+  // Subfolders in the order the platform lists names (NTFS puts "Č" after "Z"),
+  // hidden ones left out.
+  EXPECT_EQ(Names(list, false), (std::vector<std::string>{"A", "b", "D", "odkaz", "\xE8tvrtek"}));
+  for (size_t i = current + 1; i < entries.size(); ++i) {
+    EXPECT_EQ(entries[i].level, current + 1);
+    EXPECT_EQ(entries[i].path, temp.text() + kSep + entries[i].name);
+  }
+}
+
+TEST(DirectoryList, OpeningChangesTheListAndTheCurrentDirectory) {
+  TempFolder temp(true);
+  fs::create_directories(temp.path() / fs::u8path("čtvrtek") / "low");
+  DirectoryList list(temp.text());
+  const int start = list.CurrentIndex();
+
+  ASSERT_TRUE(list.Open(start + 1));  // the subfolder "čtvrtek"
+  const std::string czech = temp.text() + kSep + "\xE8tvrtek";
+  EXPECT_EQ(list.Directory(), czech);
+  EXPECT_EQ(os::CurrentDirectory(), czech);
+  EXPECT_EQ(list.Entries()[list.CurrentIndex()].name, "\xE8tvrtek");
+  EXPECT_EQ(Names(list, false), std::vector<std::string>{"low"});
+
+  ASSERT_TRUE(list.Open(start));  // back up one level
+  EXPECT_EQ(list.Directory(), temp.text());
+  EXPECT_EQ(os::CurrentDirectory(), temp.text());
+
+  ASSERT_TRUE(list.Open(0));  // the root
+  EXPECT_EQ(list.CurrentIndex(), 0);
+  EXPECT_EQ(list.Directory(), list.Entries()[0].name);
+  EXPECT_EQ(os::CurrentDirectory(), list.Directory());
+}
+
+TEST(DirectoryList, FolderThatCannotBeEnteredLeavesEverythingAsItWas) {
+  TempFolder temp(true);
+  fs::create_directories(temp.path() / "pryc");
+  fs::create_directories(temp.path() / "zustava");
+  DirectoryList list(temp.text());
+  const int gone = list.CurrentIndex() + 1;
+  fs::remove(temp.path() / "pryc");
+
+  EXPECT_FALSE(list.Open(gone));
+  EXPECT_FALSE(list.Open(-1));
+  EXPECT_FALSE(list.Open(static_cast<int>(list.Entries().size()) + 5));
+  EXPECT_EQ(list.Directory(), temp.text());
+  EXPECT_EQ(os::CurrentDirectory(), temp.text());
+  EXPECT_EQ(Names(list, false), std::vector<std::string>{"zustava"});  // read anew
+}
+
+// One pixel per character, whatever its UTF-8 length.
+int Characters(const std::string& text) {
+  int count = 0;
+  for (unsigned char c : text) count += (c & 0xC0) != 0x80;
+  return count;
+}
+
+TEST(ShortenPath, GivesWayFromTheFront) {
+  const struct {
+    std::string path;
+    int width;
+    char separator;
+    std::string shown;
+  } cases[] = {
+      {"/home/jan/fotky", 15, '/', "/home/jan/fotky"},
+      {"/home/jan/fotky/2004/léto", 20, '/', "/.../fotky/2004/léto"},
+      {"/home/jan/fotky/2004/léto", 19, '/', "/.../2004/léto"},
+      {"/home/jan/fotky/2004/léto", 9, '/', "/.../léto"},
+      {"/home/jan/fotky/2004/léto", 8, '/', ".../léto"},
+      {"/a/žluťoučký", 11, '/', ".../žluť..."},
+      {"/a/žluťoučký", 6, '/', "..."},
+      {"C:\\Fotky\\2004\\leto", 11, '\\', "C:\\...\\leto"},
+      {"C:\\", 1, '\\', "C:\\"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ShortenPath(c.path, c.width, Characters, c.separator), c.shown)
+        << c.path << " in " << c.width;
+  }
+}
+
+}  // namespace

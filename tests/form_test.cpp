@@ -1,0 +1,81 @@
+// The form table: rows where the code looks them up, the Tab sequence, the
+// accelerators of each layout, and every control inside the designed window.
+#include "hlavni/form.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(Form, RowsSitAtTheirControlsIndex) {
+  std::set<std::string> names;
+  for (int i = 0; i < kControlCount; ++i) {
+    EXPECT_EQ(static_cast<int>(kControls[i].id), i) << kControls[i].name;
+    EXPECT_TRUE(names.insert(kControls[i].name).second) << kControls[i].name;
+  }
+  EXPECT_STREQ(Describe(Control::Bmakehl2).name, "Bmakehl2");
+}
+
+TEST(Form, TabSequence) {
+  std::vector<const ControlDef*> stops;
+  for (const ControlDef& def : kControls) {
+    if (def.tabOrder != kNoTabStop) stops.push_back(&def);
+  }
+  std::sort(stops.begin(), stops.end(),
+            [](const ControlDef* a, const ControlDef* b) { return a->tabOrder < b->tabOrder; });
+  std::vector<std::string> sequence;
+  for (const ControlDef* def : stops) sequence.push_back(def->name);
+  EXPECT_EQ(sequence,
+            (std::vector<std::string>{"Bmake", "Bmakehl", "Bend", "DLBHigh", "DLBLow", "Bmakehl2",
+                                      "Esoubor", "CBrespektovatnazev", "Etitle", "Ebgcolor",
+                                      "Etext", "Elink", "Evlink", "Ealink", "CBnahled"}));
+  for (size_t i = 1; i < stops.size(); ++i) {
+    EXPECT_LT(stops[i - 1]->tabOrder, stops[i]->tabOrder) << stops[i]->name;
+  }
+}
+
+// The letter after "&", upper-cased; 0 when there is none.
+char Accelerator(const std::string& caption) {
+  size_t at = caption.find('&');
+  return at != std::string::npos && at + 1 < caption.size()
+             ? static_cast<char>(std::toupper(caption[at + 1]))
+             : 0;
+}
+
+TEST(Form, AcceleratorsAreUniquePerLayout) {
+  const struct {
+    const Layout& layout;
+    std::string letters;
+  } cases[] = {{CollapsedLayout, "HKL"}, {ExpandedLayout, "HKLS"}};
+  for (const auto& c : cases) {
+    std::multiset<char> letters;
+    for (const ControlDef& def : kControls) {
+      // Bmakehl2 is disabled and out of sight in the collapsed layout.
+      if (def.id == Control::Bmakehl2 && !c.layout.panelEnabled) continue;
+      const std::string caption = def.id == Control::Bmakehl ? c.layout.bmakehlCaption : def.text;
+      if (char letter = Accelerator(caption)) letters.insert(letter);
+    }
+    EXPECT_EQ(std::string(letters.begin(), letters.end()), c.letters) << c.layout.height;
+  }
+}
+
+TEST(Form, ControlsLieInsideTheDesignedClientArea) {
+  for (const ControlDef& def : kControls) {
+    EXPECT_GE(def.place.left, 0) << def.name;
+    EXPECT_GE(def.place.top, 0) << def.name;
+    EXPECT_LE(def.place.left + def.place.width, kForm.clientWidth) << def.name;
+    EXPECT_LE(def.place.top + def.place.height, kForm.clientHeight) << def.name;
+  }
+  EXPECT_EQ(ExpandedLayout.height - kForm.frameHeight, kForm.clientHeight);
+  // Collapsed, the window ends just below the buttons and the panel's top edge.
+  const Rect edge = Describe(Control::Shape1).place;
+  EXPECT_GT(CollapsedLayout.height - kForm.frameHeight, edge.top);
+  EXPECT_LT(CollapsedLayout.height - kForm.frameHeight, Describe(Control::Label8).place.top + 13);
+}
+
+}  // namespace

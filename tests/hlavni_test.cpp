@@ -1,0 +1,276 @@
+// The handlers of TFhlavni against a fake window that keeps each control's state.
+#include "hlavni/hlavni.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+#include <tuple>
+
+#include "os/os.h"
+#include "test_support.h"
+
+namespace {
+
+using testing_support::ReadFile;
+using testing_support::TempFolder;
+
+struct ControlState {
+  bool visible = true;
+  bool enabled = true;
+  bool showHint = false;
+  bool checked = false;
+  std::string caption;
+  std::string text;
+  bool operator==(const ControlState& o) const {
+    return std::tie(visible, enabled, showHint, checked, caption, text) ==
+           std::tie(o.visible, o.enabled, o.showHint, o.checked, o.caption, o.text);
+  }
+};
+
+// A window as the form table designs it, before FormCreate.
+class FakeView : public FormView {
+ public:
+  FakeView() {
+    for (const ControlDef& def : kControls) {
+      ControlState& state = controls[def.id];
+      state.showHint = def.showHint;
+      state.checked = def.checked;
+      state.caption = def.kind == ControlKind::Edit ? "" : def.text;
+      state.text = def.kind == ControlKind::Edit ? def.text : "";
+    }
+  }
+  int Height() const override { return height; }
+  void SetHeight(int h) override { height = h; }
+  bool Visible(Control id) const override { return controls.at(id).visible; }
+  void SetVisible(Control id, bool v) override { controls[id].visible = v; }
+  bool Enabled(Control id) const override { return controls.at(id).enabled; }
+  void SetEnabled(Control id, bool e) override { controls[id].enabled = e; }
+  void SetCaption(Control id, const std::string& c) override { controls[id].caption = c; }
+  void SetShowHint(Control id, bool s) override { controls[id].showHint = s; }
+  std::string Text(Control id) const override { return controls.at(id).text; }
+  bool Checked(Control id) const override { return controls.at(id).checked; }
+  std::string Directory(Control id) const override {
+    return id == Control::DLBHigh ? highDir : id == Control::DLBLow ? lowDir : "?";
+  }
+  void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  void Close() override { closed = true; }
+
+  int height = kForm.clientHeight + kForm.frameHeight;
+  std::map<Control, ControlState> controls;
+  std::string highDir = "/fotky/vyber";
+  std::string lowDir = "/fotky/low";
+  std::vector<std::string> messages;
+  bool closed = false;
+};
+
+// What the runs were given.
+struct Recorder {
+  std::vector<GallerySettings> settings;
+  std::vector<std::pair<std::string, std::string>> folders;
+  std::vector<std::string> opened;
+  Services services() {
+    Services s;
+    s.makeLowHigh = [this](const GallerySettings& g, RunHost&) { settings.push_back(g); };
+    s.makeHighLow = [this](const GallerySettings& g, const std::string& high,
+                           const std::string& low, RunHost&) {
+      settings.push_back(g);
+      folders.emplace_back(high, low);
+    };
+    s.openDocument = [this](const std::string& path) { opened.push_back(path); };
+    return s;
+  }
+};
+
+const Control kPanelShown[] = {Control::Label8, Control::Label9, Control::Shape1};
+const Control kPanelEnabled[] = {Control::Bmakehl2, Control::DLBLow, Control::DLBHigh};
+
+TEST(TFhlavni, FormCreateGivesCollapsedLayout) {
+  FakeView view;
+  const auto designed = view.controls;
+  TFhlavni form(view);
+  form.FormCreate();
+  EXPECT_EQ(view.height, 325);
+  for (Control id : kPanelShown) EXPECT_FALSE(view.controls[id].visible) << Describe(id).name;
+  for (Control id : kPanelEnabled) EXPECT_FALSE(view.controls[id].enabled) << Describe(id).name;
+  EXPECT_EQ(view.controls[Control::Bmakehl].caption, "Vytvoř galerii (&H->L)");
+  EXPECT_TRUE(view.controls[Control::Bmakehl].showHint);
+  // Nothing else changes: the lower panel stays visible in itself, below the edge.
+  for (const ControlDef& def : kControls) {
+    bool panel = false;
+    for (Control id : kPanelShown) panel |= id == def.id;
+    for (Control id : kPanelEnabled) panel |= id == def.id;
+    if (!panel) {
+      EXPECT_EQ(view.controls[def.id], designed.at(def.id)) << def.name;
+    }
+  }
+}
+
+TEST(TFhlavni, BmakehlExpandsThenCollapsesExactly) {
+  FakeView view;
+  TFhlavni form(view);
+  form.FormCreate();
+  const auto collapsed = view.controls;
+
+  form.Click(Control::Bmakehl);
+  EXPECT_EQ(view.height, 425);
+  EXPECT_EQ(view.controls[Control::Bmakehl].caption, "&Skrýt výběr");
+  EXPECT_FALSE(view.controls[Control::Bmakehl].showHint);
+  for (Control id : kPanelShown) EXPECT_TRUE(view.controls[id].visible) << Describe(id).name;
+  for (Control id : kPanelEnabled) EXPECT_TRUE(view.controls[id].enabled) << Describe(id).name;
+  EXPECT_TRUE(view.controls[Control::Bmake].showHint);
+  EXPECT_TRUE(view.controls[Control::Bmakehl2].showHint);
+
+  form.Click(Control::Bmakehl);
+  EXPECT_EQ(view.height, 325);
+  EXPECT_EQ(view.controls, collapsed);
+}
+
+TEST(TFhlavni, BmakehlDecidesByHeight) {
+  // Any height above 325 counts as expanded, anything else as collapsed.
+  const struct {
+    int height;
+    int after;
+  } cases[] = {{326, 325}, {425, 325}, {325, 425}, {100, 425}};
+  for (const auto& c : cases) {
+    FakeView view;
+    view.height = c.height;
+    TFhlavni(view).BmakehlClick();
+    EXPECT_EQ(view.height, c.after) << c.height;
+  }
+}
+
+TEST(TFhlavni, FileNameCountsOnlyWhenRespected) {
+  const struct {
+    bool respect;
+    std::string typed;
+    std::string fileName;  // Windows-1250
+  } cases[] = {
+      {false, "jiny.htm", "index.htm"}, {false, "", "index.htm"},
+      {true, "jiny.htm", "jiny.htm"},   {true, "", ""},
+      {true, " a b.htm ", " a b.htm "}, {true, "výlet/čtvrtek.htm", "v\xFDlet/\xE8tvrtek.htm"},
+  };
+  for (const auto& c : cases) {
+    FakeView view;
+    view.controls[Control::CBrespektovatnazev].checked = c.respect;
+    view.controls[Control::Esoubor].text = c.typed;
+    Recorder recorder;
+    TFhlavni form(view, recorder.services());
+    form.FormCreate();
+    form.Click(Control::Bmake);
+    ASSERT_EQ(recorder.settings.size(), 1u);
+    EXPECT_EQ(recorder.settings[0].fileName, c.fileName) << c.respect << " '" << c.typed << "'";
+  }
+}
+
+TEST(TFhlavni, RunsReceiveTheWindowsSettings) {
+  FakeView view;
+  Recorder recorder;
+  TFhlavni form(view, recorder.services());
+  form.FormCreate();
+
+  // The designed defaults.
+  form.Click(Control::Bmake);
+  ASSERT_EQ(recorder.settings.size(), 1u);
+  const GallerySettings defaults;
+  const GallerySettings& got = recorder.settings[0];
+  EXPECT_EQ(got.fileName, "index.htm");
+  EXPECT_EQ(got.title, "Galerie fotografii ze Siemensu S55");
+  EXPECT_EQ(std::tie(got.bgColor, got.textColor, got.linkColor, got.vlinkColor, got.alinkColor),
+            std::make_tuple("000080", "C0C0C0", "FFFFFF", "C0C0C0", "C0C0C0"));
+  EXPECT_TRUE(got.openWhenDone);
+
+  // Typed texts reach the run as Windows-1250, each from its own edit.
+  view.controls[Control::Etitle].text = "Výlet 50% <b>";
+  view.controls[Control::Ebgcolor].text = "ččč";
+  view.controls[Control::Etext].text = "1";
+  view.controls[Control::Elink].text = "";
+  view.controls[Control::Evlink].text = "zzzzzz";
+  view.controls[Control::Ealink].text = "#12345";
+  view.controls[Control::CBnahled].checked = false;
+  form.Click(Control::Bmakehl);
+  form.Click(Control::Bmakehl2);
+  ASSERT_EQ(recorder.settings.size(), 2u);
+  const GallerySettings& typed = recorder.settings[1];
+  EXPECT_EQ(typed.title, "V\xFDlet 50% <b>");
+  EXPECT_EQ(
+      std::tie(typed.bgColor, typed.textColor, typed.linkColor, typed.vlinkColor, typed.alinkColor),
+      std::make_tuple("\xE8\xE8\xE8", "1", "", "zzzzzz", "#12345"));
+  EXPECT_FALSE(typed.openWhenDone);
+  // The high-to-low run gets DLBHigh's directory first, DLBLow's second.
+  ASSERT_EQ(recorder.folders.size(), 1u);
+  EXPECT_EQ(recorder.folders[0], std::make_pair(view.highDir, view.lowDir));
+}
+
+TEST(TFhlavni, MessagesShowInUtf8AndPagesOpenThroughTheShell) {
+  FakeView view;
+  Recorder recorder;
+  Services services = recorder.services();
+  services.makeLowHigh = [](const GallerySettings&, RunHost& host) {
+    host.NotifyUser(
+        "Galerie \xE8tvrtek.htm vytvorena\n\xF8\xE1"
+        "dek 2");
+    host.OpenDocument("\xE8.htm");
+  };
+  TFhlavni form(view, services);
+  form.Click(Control::Bmake);
+  EXPECT_EQ(view.messages, std::vector<std::string>{"Galerie čtvrtek.htm vytvorena\nřádek 2"});
+  EXPECT_EQ(recorder.opened, std::vector<std::string>{"\xE8.htm"});
+}
+
+TEST(TFhlavni, RealRunsTellTheUserInTheWindow) {
+  TempFolder here(true);
+  FakeView view;
+  Recorder recorder;
+  Services services;
+  services.openDocument = recorder.services().openDocument;
+  TFhlavni form(view, services);
+  form.FormCreate();
+
+  form.Click(Control::Bmake);  // the defaults: index.htm, opened when done
+  EXPECT_NE(ReadFile(here.path() / "index.htm").find("<title>Galerie"), std::string::npos);
+  EXPECT_EQ(recorder.opened, std::vector<std::string>{"index.htm"});
+  EXPECT_TRUE(view.messages.empty());
+
+  // A respected empty name cannot be created: both error messages, in UTF-8.
+  view.controls[Control::CBrespektovatnazev].checked = true;
+  view.controls[Control::Esoubor].text = "";
+  form.Click(Control::Bmake);
+  EXPECT_EQ(view.messages, (std::vector<std::string>{
+                               "Chyba!\nNelze zapsat do souboru(vytvořit soubor) ", "nejde"}));
+}
+
+TEST(TFhlavni, EscapedErrorIsShownAndTheWindowStaysUsable) {
+  FakeView view;
+  Recorder recorder;
+  Services services = recorder.services();
+  services.makeLowHigh = [](const GallerySettings&, RunHost&) {
+    throw std::runtime_error("disk vypadl");
+  };
+  TFhlavni form(view, services);
+  form.FormCreate();
+  form.Click(Control::Bmake);
+  EXPECT_EQ(view.messages, std::vector<std::string>{"disk vypadl"});
+  form.Click(Control::Bmakehl);
+  EXPECT_EQ(view.height, 425);
+  form.Click(Control::Bmakehl2);
+  EXPECT_EQ(recorder.folders.size(), 1u);
+}
+
+TEST(TFhlavni, BendClosesAndOnlyButtonsAct) {
+  FakeView view;
+  Recorder recorder;
+  TFhlavni form(view, recorder.services());
+  form.FormCreate();
+  const auto before = view.controls;
+  for (const ControlDef& def : kControls) {
+    if (def.kind != ControlKind::Button) form.Click(def.id);
+  }
+  EXPECT_EQ(view.controls, before);
+  EXPECT_FALSE(view.closed);
+  EXPECT_TRUE(recorder.settings.empty());
+  form.Click(Control::Bend);
+  EXPECT_TRUE(view.closed);
+}
+
+}  // namespace
