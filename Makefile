@@ -1,9 +1,11 @@
 # Thin entry points; CMake does the building.
 #   make test   installs what is missing, builds, and runs every test twice:
-#               plainly and under AddressSanitizer + UndefinedBehaviorSanitizer.
+#               plainly and under AddressSanitizer + UndefinedBehaviorSanitizer;
+#               then cross-builds the Windows program (32 and 64 bits) and runs
+#               its tests under Wine.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build test test-plain test-sanitized clean
+.PHONY: deps build test test-plain test-sanitized test-windows windows clean
 
 deps:
 	scripts/install-deps
@@ -20,7 +22,13 @@ test-sanitized: deps
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ctest --output-on-failure -j $(JOBS)
 
-test: test-plain test-sanitized
+windows: deps
+	JOBS=$(JOBS) scripts/build-windows
+
+test-windows: windows
+	cd build-win64 && ctest --output-on-failure -j $(JOBS)
+
+test: test-plain test-sanitized test-windows
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-win32 build-win64

@@ -28,7 +28,11 @@ TEST(DirectoryList, PathFromTheRootThenSubfolders) {
     fs::create_directories(temp.path() / fs::u8path(name));
   }
   WriteFile(temp.path(), "soubor.jpg");
+#ifdef _WIN32
+  fs::create_directory(temp.path() / "odkaz");  // a link to a folder needs a privilege there
+#else
   fs::create_directory_symlink(temp.path() / "b", temp.path() / "odkaz");
+#endif
 
   DirectoryList list(temp.text() + kSep);  // a trailing separator is dropped
   EXPECT_EQ(list.Directory(), temp.text());

@@ -1,0 +1,18 @@
+# What both MinGW-w64 toolchain files share; FOTOPLET_MINGW_TRIPLE names the target.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR ${FOTOPLET_MINGW_TRIPLE})
+
+# The "posix" thread model: GoogleTest needs std::mutex, which the "win32" model of
+# GCC 12 lacks; the threading library is linked in statically like the rest.
+find_program(CMAKE_CXX_COMPILER NAMES ${FOTOPLET_MINGW_TRIPLE}-g++-posix REQUIRED)
+find_program(CMAKE_C_COMPILER NAMES ${FOTOPLET_MINGW_TRIPLE}-gcc-posix REQUIRED)
+find_program(CMAKE_RC_COMPILER NAMES ${FOTOPLET_MINGW_TRIPLE}-windres REQUIRED)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${FOTOPLET_MINGW_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Statically linked: the programs need no DLL beside those Windows itself has.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
