@@ -86,6 +86,7 @@ constexpr ControlDef Edge() {
 }  // namespace
 
 const char kApplicationTitle[] = "Fotoplet";
+const char kUnknownError[] = "Neznámá chyba";
 
 const FormDef kForm = {kApplicationTitle, 200, 108, 466, 398, 27, kDarkBlue, kDefaultFont, 32};
 

@@ -16,11 +16,12 @@
 #include <cstdint>
 
 // Every control of TFhlavni, in the order of kControls.
-#define TFHLAVNI_CONTROLS(X)                                                                      \
-  X(Lnadpis)                                                                                      \
-  X(Label1) X(Esoubor) X(CBrespektovatnazev) X(Label2) X(Etitle) X(Label3) X(Ebgcolor) X(Label4)  \
-      X(Etext) X(Label6) X(Elink) X(Label5) X(Evlink) X(Label7) X(Ealink) X(CBnahled) X(Image1)   \
-          X(Memo1) X(Bmake) X(Bmakehl) X(Bend) X(Shape1) X(Label8) X(Label9) X(DLBHigh) X(DLBLow) \
+#define TFHLAVNI_CONTROLS(X)                                                                    \
+  X(Lnadpis)                                                                                    \
+  X(Label1)                                                                                     \
+  X(Esoubor) X(CBrespektovatnazev) X(Label2) X(Etitle) X(Label3) X(Ebgcolor) X(Label4) X(Etext) \
+      X(Label6) X(Elink) X(Label5) X(Evlink) X(Label7) X(Ealink) X(CBnahled) X(Image1) X(Memo1) \
+          X(Bmake) X(Bmakehl) X(Bend) X(Shape1) X(Label8) X(Label9) X(DLBHigh) X(DLBLow)        \
               X(Label10) X(Label11) X(Bmakehl2)
 
 enum class Control {
@@ -110,3 +111,5 @@ extern const Layout ExpandedLayout;
 
 // The name the user sees in the window's caption and the message boxes.
 extern const char kApplicationTitle[];
+// The message for an error that carries no text of its own.
+extern const char kUnknownError[];

@@ -1,6 +1,7 @@
 #include "hlavni/hlavni.h"
 
 #include <exception>
+#include <utility>
 
 #include "os/os.h"
 
@@ -52,7 +53,7 @@ void TFhlavni::Click(Control id) {
   } catch (const std::exception& error) {
     view_.ShowMessage(error.what());
   } catch (...) {
-    view_.ShowMessage("Neznámá chyba");
+    view_.ShowMessage(kUnknownError);
   }
 }
 

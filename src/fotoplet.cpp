@@ -1,0 +1,26 @@
+// Fotoplet: one window that writes an HTML gallery of phone-camera pictures.
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "hlavni/application.h"
+#include "hlavni/form.h"
+
+int main() {
+  std::string reason;
+  if (!application::Initialize(&reason)) {
+    std::fprintf(stderr, "fotoplet: %s\n", reason.c_str());
+    return 1;
+  }
+  application::SetTitle(kApplicationTitle);
+  try {
+    application::Run();
+  } catch (const std::exception& error) {
+    application::ShowError(error.what());
+    return 1;
+  } catch (...) {
+    application::ShowError(kUnknownError);
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,42 @@
+// Start-up of the FLTK window.
+#include "hlavni/application.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Tooltip.H>
+#include <FL/x.H>
+
+#include "hlavni/fltk/fltk_form.h"
+#include "hlavni/fltk/widgets.h"
+#include "hlavni/hlavni.h"
+
+namespace application {
+
+bool Initialize(std::string* reason) {
+  // FLTK ends the process when it cannot open the display; ask X first.
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    const char* name = XDisplayName(nullptr);
+    *reason = std::string("cannot open display \"") + (name ? name : "") + "\"";
+    return false;
+  }
+  fl_open_display(display);
+  fltk::RegisterFonts();
+  Fl_Tooltip::font(fltk::ToFlFont(kDefaultFont));
+  Fl_Tooltip::size(fltk::ToFlSize(kDefaultFont));
+  return true;
+}
+
+void SetTitle(const std::string& title) { fltk::SetTitle(title); }
+
+void Run() {
+  fltk::FltkForm window;
+  TFhlavni form(window);
+  window.Attach(&form);
+  form.FormCreate();
+  window.show();
+  Fl::run();
+}
+
+void ShowError(const std::string& text) { fltk::ShowMessageBox(text); }
+
+}  // namespace application

@@ -1,0 +1,139 @@
+#include "hlavni/fltk/directory_browser.h"
+
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+
+#include <cstdint>
+
+#include "os/os.h"
+
+namespace fltk {
+namespace {
+
+constexpr int kItemHeight = 16;
+constexpr int kIndent = 7;      // per level of the path
+constexpr int kIconWidth = 16;  // the folder and the gap after it
+
+// Items are entry indexes plus one, so that no item is a null pointer.
+void* ToItem(int index) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(index + 1)); }
+int ToIndex(void* item) { return static_cast<int>(reinterpret_cast<std::intptr_t>(item)) - 1; }
+
+// A folder, 14 x 11, its top left at (x, y); an open one shows its front flap tilted.
+void DrawFolder(int x, int y, bool open) {
+  const Fl_Color paper = fl_rgb_color(240, 220, 120), edge = fl_rgb_color(120, 90, 20);
+  fl_color(paper);
+  fl_rectf(x, y + 2, 13, 9);
+  fl_rectf(x + 1, y, 5, 2);  // the tab
+  fl_color(edge);
+  fl_loop(x, y + 2, x + 1, y, x + 6, y, x + 7, y + 2);
+  fl_rect(x, y + 2, 14, 9);
+  if (open) {
+    fl_color(fl_rgb_color(255, 240, 170));
+    fl_polygon(x + 3, y + 5, x + 16, y + 5, x + 13, y + 10, x, y + 10);
+    fl_color(edge);
+    fl_loop(x + 3, y + 5, x + 16, y + 5, x + 13, y + 10, x, y + 10);
+  }
+}
+
+}  // namespace
+
+DirectoryBrowser::DirectoryBrowser(int x, int y, int w, int h, const std::string& directory,
+                                   TextBox* pathLabel)
+    : Fl_Browser_(x, y, w, h), list_(directory), pathLabel_(pathLabel) {
+  type(FL_HOLD_BROWSER);
+  Show();
+}
+
+void DirectoryBrowser::select(int index) {
+  if (index < 0 || index >= static_cast<int>(list_.Entries().size())) return;
+  select_only(ToItem(index), 0);
+}
+
+void DirectoryBrowser::open(int index) {
+  list_.Open(index);
+  Show();
+}
+
+// Shows the list's entries with its own directory selected, and its path label.
+void DirectoryBrowser::Show() {
+  selected_ = -1;
+  new_list();
+  select_only(ToItem(list_.CurrentIndex()), 0);
+  display(ToItem(list_.CurrentIndex()));
+  if (pathLabel_ != nullptr) {
+    fl_font(pathLabel_->labelfont(), pathLabel_->labelsize());
+    auto measure = [](const std::string& text) { return static_cast<int>(fl_width(text.c_str())); };
+    pathLabel_->text(ShortenPath(os::SystemToUtf8(list_.Directory()), pathLabel_->w(), measure,
+                                 os::kPathSeparator[0]));
+  }
+  redraw();
+}
+
+int DirectoryBrowser::handle(int event) {
+  if (event == FL_KEYBOARD && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter)) {
+    if (selected_ >= 0) open(selected_);
+    return 1;
+  }
+  const bool doubleClick =
+      event == FL_PUSH && Fl::event_clicks() > 0 && Fl::event_button() == FL_LEFT_MOUSE;
+  const int before = selected_;
+  const int handled = Fl_Browser_::handle(event);
+  // The second click of a double-click opens the entry the first one selected.
+  if (doubleClick && selected_ >= 0 && selected_ == before && find_item(Fl::event_y())) {
+    Fl::event_clicks(0);
+    open(selected_);
+  }
+  return handled;
+}
+
+void* DirectoryBrowser::item_first() const { return list_.Entries().empty() ? nullptr : ToItem(0); }
+
+void* DirectoryBrowser::item_next(void* item) const {
+  const int next = ToIndex(item) + 1;
+  return next < static_cast<int>(list_.Entries().size()) ? ToItem(next) : nullptr;
+}
+
+void* DirectoryBrowser::item_prev(void* item) const {
+  const int previous = ToIndex(item) - 1;
+  return previous >= 0 ? ToItem(previous) : nullptr;
+}
+
+int DirectoryBrowser::item_height(void*) const { return kItemHeight; }
+
+int DirectoryBrowser::item_width(void* item) const {
+  const DirectoryEntry& entry = list_.Entries()[ToIndex(item)];
+  fl_font(textfont(), textsize());
+  return entry.level * kIndent + kIconWidth + 4 +
+         static_cast<int>(fl_width(os::SystemToUtf8(entry.name).c_str()));
+}
+
+void DirectoryBrowser::item_draw(void* item, int x, int y, int w, int h) const {
+  const int index = ToIndex(item);
+  const DirectoryEntry& entry = list_.Entries()[index];
+  const int left = x + entry.level * kIndent;
+  DrawFolder(left + 1, y + (h - 11) / 2, entry.open);
+  const std::string name = os::SystemToUtf8(entry.name);
+  fl_font(textfont(), textsize());
+  const int textLeft = left + kIconWidth + 2;
+  const int textWidth = static_cast<int>(fl_width(name.c_str())) + 4;
+  Fl_Color ink = textcolor();
+  if (index == selected_) {
+    fl_color(active_r() ? selection_color() : fl_inactive(selection_color()));
+    fl_rectf(textLeft - 2, y, textWidth, h);
+    ink = FL_WHITE;
+  }
+  fl_color(active_r() ? ink : fl_inactive(ink));
+  fl_draw(name.c_str(), textLeft, y, w - (textLeft - x), h, FL_ALIGN_LEFT, nullptr, 0);
+}
+
+void DirectoryBrowser::item_select(void* item, int value) {
+  if (value) {
+    selected_ = ToIndex(item);
+  } else if (selected_ == ToIndex(item)) {
+    selected_ = -1;
+  }
+}
+
+int DirectoryBrowser::item_selected(void* item) const { return ToIndex(item) == selected_; }
+
+}  // namespace fltk

@@ -1,0 +1,46 @@
+// The directory list of the window (DLBHigh, DLBLow) in FLTK: the path from the root
+// down in open folders, the subfolders in closed ones, items 16 pixels high. A
+// double-click or Enter opens the selected entry; the path label follows.
+#pragma once
+
+#include <FL/Fl_Browser_.H>
+
+#include "hlavni/directory_list.h"
+#include "hlavni/fltk/widgets.h"
+
+namespace fltk {
+
+class DirectoryBrowser : public Fl_Browser_ {
+ public:
+  // `directory` in the system 8-bit code page; `pathLabel` shows it, shortened.
+  DirectoryBrowser(int x, int y, int w, int h, const std::string& directory, TextBox* pathLabel);
+
+  const DirectoryList& list() const { return list_; }
+  int selected() const { return selected_; }
+  void select(int index);
+
+  // Opens entry `index` as a double-click would: the list's directory and the
+  // process's current directory change to it.
+  void open(int index);
+
+  int handle(int event) override;
+
+ protected:
+  void* item_first() const override;
+  void* item_next(void* item) const override;
+  void* item_prev(void* item) const override;
+  int item_height(void* item) const override;
+  int item_width(void* item) const override;
+  void item_draw(void* item, int x, int y, int w, int h) const override;
+  void item_select(void* item, int value) override;
+  int item_selected(void* item) const override;
+
+ private:
+  void Show();
+
+  DirectoryList list_;
+  TextBox* pathLabel_;
+  int selected_ = -1;
+};
+
+}  // namespace fltk

@@ -1,0 +1,194 @@
+#include "hlavni/fltk/fltk_form.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Check_Button.H>
+#include <FL/Fl_Input.H>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "hlavni/fltk/directory_browser.h"
+#include "hlavni/fltk/widgets.h"
+#include "hlavni/hlavni.h"
+#include "os/os.h"
+
+namespace fltk {
+namespace {
+
+void* ToUserData(Control id) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(id)); }
+
+template <typename Widget>
+Widget* Styled(Widget* widget, const ControlDef& def) {
+  widget->labelfont(ToFlFont(def.font));
+  widget->labelsize(ToFlSize(def.font));
+  widget->labelcolor(ToFlColor(def.textColour));
+  widget->color(ToFlColor(def.background));
+  return widget;
+}
+
+}  // namespace
+
+FltkForm::FltkForm()
+    : Fl_Double_Window(kForm.left, kForm.top, kForm.clientWidth, kForm.clientHeight,
+                       kForm.caption) {
+  color(ToFlColor(kForm.background));
+  size_range(w(), h(), w(), h());  // not resizable
+  xclass("Fotoplet");
+  callback(Closing);
+
+  // Controls that Tab passes by first, then the tab stops in their order: FLTK's
+  // Tab follows the order of creation. A path label exists before its list.
+  std::vector<const ControlDef*> order;
+  for (const ControlDef& def : kControls) order.push_back(&def);
+  std::stable_sort(order.begin(), order.end(), [](const ControlDef* a, const ControlDef* b) {
+    return a->tabOrder < b->tabOrder;  // kNoTabStop is below every tab stop
+  });
+  for (const ControlDef* def : order) widgets_[static_cast<int>(def->id)] = Create(*def);
+  end();
+
+  iconPicture_ = DrawIcon();
+  icon_ = std::make_unique<Fl_RGB_Image>(iconPicture_.pixels.data(), iconPicture_.width,
+                                         iconPicture_.height, iconPicture_.depth);
+  icon(icon_.get());
+}
+
+FltkForm::~FltkForm() = default;
+
+Fl_Widget* FltkForm::Create(const ControlDef& def) {
+  const Rect& r = def.place;
+  switch (def.kind) {
+    case ControlKind::Label:
+    case ControlKind::Memo: {
+      auto* box = Styled(new TextBox(r.left, r.top, r.width, r.height, def.align), def);
+      box->box(FL_NO_BOX);
+      box->text(def.text);
+      return box;
+    }
+    case ControlKind::Edit: {
+      auto* input = Styled(new Fl_Input(r.left, r.top, r.width, r.height), def);
+      input->box(FL_FLAT_BOX);
+      input->textfont(ToFlFont(def.font));
+      input->textsize(ToFlSize(def.font));
+      input->textcolor(ToFlColor(def.textColour));
+      input->cursor_color(ToFlColor(def.textColour));
+      if (def.maxLength > 0) input->maximum_size(def.maxLength);
+      input->value(def.text);
+      return input;
+    }
+    case ControlKind::CheckBox: {
+      auto* check = Styled(new Fl_Check_Button(r.left, r.top, r.width, r.height), def);
+      check->copy_label(def.text);
+      check->box(FL_FLAT_BOX);
+      check->value(def.checked);
+      return check;
+    }
+    case ControlKind::Button: {
+      auto* button = Styled(new PushButton(r.left, r.top, r.width, r.height), def);
+      button->copy_label(def.text);
+      button->box(FL_UP_BOX);
+      button->down_box(FL_DOWN_BOX);
+      if (def.showHint) button->tooltip(def.hint);
+      button->callback(Pressed, ToUserData(def.id));
+      return button;
+    }
+    case ControlKind::Picture: {
+      picture_ = DrawImage1();
+      image_ = std::make_unique<Fl_RGB_Image>(picture_.pixels.data(), picture_.width,
+                                              picture_.height, picture_.depth);
+      auto* box = new Fl_Box(r.left, r.top, r.width, r.height);
+      box->box(FL_NO_BOX);
+      box->image(image_.get());
+      return box;
+    }
+    case ControlKind::Line: {
+      auto* line = Styled(new Fl_Box(r.left, r.top, r.width, r.height), def);
+      line->box(FL_FLAT_BOX);
+      return line;
+    }
+    case ControlKind::DirectoryList: {
+      auto* label = static_cast<TextBox*>(widget(PathLabelOf(def.id)));
+      auto* list = Styled(
+          new DirectoryBrowser(r.left, r.top, r.width, r.height, os::CurrentDirectory(), label),
+          def);
+      list->box(FL_DOWN_BOX);
+      list->textfont(ToFlFont(def.font));
+      list->textsize(ToFlSize(def.font));
+      list->textcolor(ToFlColor(def.textColour));
+      list->selection_color(ToFlColor(kNavy));
+      return list;
+    }
+  }
+  return nullptr;
+}
+
+void FltkForm::Pressed(Fl_Widget* widget, void* id) {
+  auto* self = static_cast<FltkForm*>(widget->window());
+  if (self->form_ != nullptr) {
+    self->form_->Click(static_cast<Control>(reinterpret_cast<std::intptr_t>(id)));
+  }
+}
+
+// Escape does not close the window, as it does not in a native one.
+void FltkForm::Closing(Fl_Widget* window, void*) {
+  if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
+  window->hide();
+}
+
+DirectoryBrowser* FltkForm::browser(Control id) const {
+  return static_cast<DirectoryBrowser*>(widget(id));
+}
+
+int FltkForm::Height() const { return h() + kForm.frameHeight; }
+
+void FltkForm::SetHeight(int height) {
+  const int client = height - kForm.frameHeight;
+  size_range(w(), client, w(), client);
+  size(w(), client);
+}
+
+bool FltkForm::Visible(Control id) const { return widget(id)->visible() != 0; }
+
+void FltkForm::SetVisible(Control id, bool visible) {
+  if (visible) {
+    widget(id)->show();
+  } else {
+    widget(id)->hide();
+  }
+  redraw();
+}
+
+bool FltkForm::Enabled(Control id) const { return widget(id)->active() != 0; }
+
+void FltkForm::SetEnabled(Control id, bool enabled) {
+  if (enabled) {
+    widget(id)->activate();
+  } else {
+    widget(id)->deactivate();
+  }
+}
+
+void FltkForm::SetCaption(Control id, const std::string& caption) {
+  widget(id)->copy_label(caption.c_str());
+}
+
+void FltkForm::SetShowHint(Control id, bool show) {
+  widget(id)->tooltip(show ? Describe(id).hint : nullptr);
+}
+
+std::string FltkForm::Text(Control id) const {
+  return static_cast<const Fl_Input*>(widget(id))->value();
+}
+
+bool FltkForm::Checked(Control id) const {
+  return static_cast<const Fl_Check_Button*>(widget(id))->value() != 0;
+}
+
+std::string FltkForm::Directory(Control id) const { return browser(id)->list().Directory(); }
+
+void FltkForm::ShowMessage(const std::string& text) { ShowMessageBox(text); }
+
+void FltkForm::Close() { hide(); }
+
+}  // namespace fltk

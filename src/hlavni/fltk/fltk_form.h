@@ -1,0 +1,59 @@
+// TFhlavni's window in FLTK: every control of kControls, built from the table.
+#pragma once
+
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_RGB_Image.H>
+
+#include <array>
+#include <memory>
+
+#include "hlavni/form.h"
+#include "hlavni/pictures.h"
+#include "hlavni/view.h"
+
+class TFhlavni;
+
+namespace fltk {
+
+class DirectoryBrowser;
+
+class FltkForm : public Fl_Double_Window, public FormView {
+ public:
+  // Builds the window as designed (expanded, every control in place); both
+  // directory lists start on the process's current directory.
+  FltkForm();
+  ~FltkForm() override;
+
+  // Button presses go to `form` from now on.
+  void Attach(TFhlavni* form) { form_ = form; }
+
+  Fl_Widget* widget(Control id) const { return widgets_[static_cast<int>(id)]; }
+  DirectoryBrowser* browser(Control id) const;
+
+  // FormView
+  int Height() const override;
+  void SetHeight(int height) override;
+  bool Visible(Control id) const override;
+  void SetVisible(Control id, bool visible) override;
+  bool Enabled(Control id) const override;
+  void SetEnabled(Control id, bool enabled) override;
+  void SetCaption(Control id, const std::string& caption) override;
+  void SetShowHint(Control id, bool show) override;
+  std::string Text(Control id) const override;
+  bool Checked(Control id) const override;
+  std::string Directory(Control id) const override;
+  void ShowMessage(const std::string& text) override;
+  void Close() override;
+
+ private:
+  Fl_Widget* Create(const ControlDef& def);
+  static void Pressed(Fl_Widget* widget, void* id);
+  static void Closing(Fl_Widget* window, void*);
+
+  std::array<Fl_Widget*, kControlCount> widgets_{};
+  TFhlavni* form_ = nullptr;
+  Picture picture_, iconPicture_;
+  std::unique_ptr<Fl_RGB_Image> image_, icon_;
+};
+
+}  // namespace fltk

@@ -1,0 +1,52 @@
+// The FLTK widgets the window is built from, where FLTK's own need a change.
+#pragma once
+
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Button.H>
+
+#include <string>
+
+#include "hlavni/form.h"
+
+namespace fltk {
+
+Fl_Color ToFlColor(Colour colour);
+
+// The FLTK font and size for a font as designed: "MS Sans Serif" becomes Liberation
+// Sans, "Comic Sans MS" Comic Neue, both from Debian's font packages.
+Fl_Font ToFlFont(const FontDef& font);
+int ToFlSize(const FontDef& font);
+// Registers the fonts ToFlFont returns; call once before drawing.
+void RegisterFonts();
+
+// Text drawn exactly as it is: no "@" symbols, no "&" accelerators, "\n" breaks lines.
+// For labels, the memo and texts that come from the disk.
+class TextBox : public Fl_Box {
+ public:
+  TextBox(int x, int y, int w, int h, TextAlign align = TextAlign::Left);
+  const std::string& text() const { return text_; }
+  void text(const std::string& text);
+
+ protected:
+  void draw() override;
+
+ private:
+  std::string text_;
+  Fl_Align align_;
+};
+
+// A push button that, like a native one, is also pressed by Enter while it has focus.
+class PushButton : public Fl_Button {
+ public:
+  using Fl_Button::Fl_Button;
+  int handle(int event) override;
+};
+
+// The application's title, which captions message boxes.
+void SetTitle(const std::string& title);
+const std::string& Title();
+
+// Shows `text` in a modal box with one "OK" button; returns when it is closed.
+void ShowMessageBox(const std::string& text);
+
+}  // namespace fltk

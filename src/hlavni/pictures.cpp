@@ -1,0 +1,99 @@
+#include "hlavni/pictures.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "hlavni/form.h"
+
+namespace {
+
+struct Rgb {
+  double r, g, b;
+};
+
+Rgb Mix(Rgb a, Rgb b, double t) {
+  t = std::clamp(t, 0.0, 1.0);
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+
+Rgb FromColour(Colour c) {
+  return {static_cast<double>(c >> 16), static_cast<double>((c >> 8) & 0xFF),
+          static_cast<double>(c & 0xFF)};
+}
+
+// A landscape at (u, v) in 0..1 across and down: sky, sun, two hills and a lake.
+Rgb Landscape(double u, double v) {
+  const Rgb sky = Mix({70, 130, 210}, {200, 225, 250}, v / 0.6);
+  const double sun = std::hypot(u - 0.72, (v - 0.22) * 0.75);
+  Rgb colour = sun < 0.09 ? Rgb{255, 225, 90} : Mix({255, 240, 170}, sky, (sun - 0.09) / 0.08);
+  const double farHill = 0.48 - 0.10 * std::sin(u * 5.0 + 0.6);
+  const double nearHill = 0.62 - 0.08 * std::sin(u * 3.4 + 2.2);
+  if (v > farHill) colour = Mix({70, 120, 90}, {50, 95, 70}, (v - farHill) * 6);
+  if (v > nearHill) colour = Mix({95, 160, 60}, {60, 120, 40}, (v - nearHill) * 3);
+  if (v > 0.80 && std::abs(u - 0.35) < 0.28 - (v - 0.80) * 0.5) {
+    colour = Mix({110, 170, 220}, {60, 110, 180}, (v - 0.80) * 5);  // the lake
+  }
+  return colour;
+}
+
+// Paints a print: a white border around the landscape, `border` pixels wide.
+template <typename Put>
+void PaintPrint(int left, int top, int width, int height, int border, Put put) {
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const bool inside = x >= border && y >= border && x < width - border && y < height - border;
+      const Rgb c = inside ? Landscape((x - border + 0.5) / (width - 2 * border),
+                                       (y - border + 0.5) / (height - 2 * border))
+                           : Rgb{248, 248, 244};
+      put(left + x, top + y, c);
+    }
+  }
+}
+
+Picture Blank(int width, int height, int depth) {
+  Picture picture;
+  picture.width = width;
+  picture.height = height;
+  picture.depth = depth;
+  picture.pixels.assign(static_cast<size_t>(width) * height * depth, 0);
+  return picture;
+}
+
+void Put(Picture& picture, int x, int y, Rgb c, double alpha = 1.0) {
+  if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) return;
+  std::uint8_t* p = &picture.pixels[(static_cast<size_t>(y) * picture.width + x) * picture.depth];
+  p[0] = static_cast<std::uint8_t>(std::lround(c.r));
+  p[1] = static_cast<std::uint8_t>(std::lround(c.g));
+  p[2] = static_cast<std::uint8_t>(std::lround(c.b));
+  if (picture.depth == 4) p[3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
+}
+
+}  // namespace
+
+Picture DrawImage1() {
+  const Rect place = Describe(Control::Image1).place;
+  Picture picture = Blank(place.width, place.height, 3);
+  const Rgb window = FromColour(kForm.background);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) Put(picture, x, y, window);
+  }
+  // A thumbnail behind, the full picture in front, each with a shadow.
+  auto shadow = [&](int left, int top, int width, int height) {
+    for (int y = top + 3; y < top + height + 3; ++y) {
+      for (int x = left + 3; x < left + width + 3; ++x) Put(picture, x, y, Mix(window, {}, 0.5));
+    }
+  };
+  auto put = [&](int x, int y, Rgb c) { Put(picture, x, y, c); };
+  shadow(6, 8, 52, 40);
+  PaintPrint(6, 8, 52, 40, 3, put);
+  shadow(34, 24, 106, 80);
+  PaintPrint(34, 24, 106, 80, 5, put);
+  return picture;
+}
+
+Picture DrawIcon() {
+  const int size = kForm.iconSize;
+  Picture picture = Blank(size, size, 4);  // transparent
+  PaintPrint(2, 5, size - 4, size - 10, 2, [&](int x, int y, Rgb c) { Put(picture, x, y, c); });
+  return picture;
+}
