@@ -1,11 +1,12 @@
 # Thin entry points; CMake does the building.
+#   make run    installs what is missing, builds, and starts the program.
 #   make test   installs what is missing, builds, and runs every test twice:
 #               plainly and under AddressSanitizer + UndefinedBehaviorSanitizer;
 #               then cross-builds the Windows program (32 and 64 bits) and runs
 #               its tests under Wine.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build test test-plain test-sanitized test-windows windows clean
+.PHONY: deps build run test test-plain test-sanitized test-windows windows clean
 
 deps:
 	scripts/install-deps
@@ -13,6 +14,9 @@ deps:
 build: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build -j $(JOBS)
+
+run: build
+	build/fotoplet
 
 test-plain: build
 	cd build && ctest --output-on-failure -j $(JOBS)
