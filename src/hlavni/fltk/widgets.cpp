@@ -88,8 +88,11 @@ void TextBox::draw() {
 }
 
 int PushButton::handle(int event) {
-  if (event == FL_KEYBOARD && Fl::focus() == this &&
-      (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter)) {
+  const bool enter = event == FL_KEYBOARD && Fl::focus() == this &&
+                     (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter);
+  // FLTK's button would take the focus on its accelerator; a native one does not.
+  const bool accelerator = event == FL_SHORTCUT && test_shortcut();
+  if (enter || accelerator) {
     do_callback();
     return 1;
   }

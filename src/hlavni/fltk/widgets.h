@@ -35,7 +35,8 @@ class TextBox : public Fl_Box {
   Fl_Align align_;
 };
 
-// A push button that, like a native one, is also pressed by Enter while it has focus.
+// A push button that behaves like a native one: Enter presses it while it has the
+// focus, and its accelerator presses it without moving the focus.
 class PushButton : public Fl_Button {
  public:
   using Fl_Button::Fl_Button;

@@ -1,0 +1,246 @@
+// The FLTK window in-process (under Xvfb): controls at their places with their
+// texts, both layouts, captions that fit, the colour edits' limit, the directory
+// lists and the message box.
+// GoogleTest before FLTK, whose X headers define "None".
+#include <gtest/gtest.h>
+
+#include "hlavni/fltk/fltk_form.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Check_Button.H>
+#include <FL/Fl_Input.H>
+#include <FL/fl_draw.H>
+
+#include <algorithm>
+#include <cstring>
+
+#include "hlavni/application.h"
+#include "hlavni/fltk/directory_browser.h"
+#include "hlavni/fltk/widgets.h"
+#include "hlavni/hlavni.h"
+#include "os/os.h"
+#include "test_support.h"
+
+namespace {
+
+using fltk::DirectoryBrowser;
+using fltk::FltkForm;
+using fltk::TextBox;
+using testing_support::TempFolder;
+namespace fs = std::filesystem;
+
+class Window : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string reason;
+    ASSERT_TRUE(application::Initialize(&reason)) << reason;
+    application::SetTitle(kApplicationTitle);
+  }
+  void SetUp() override {
+    window = std::make_unique<FltkForm>();
+    form = std::make_unique<TFhlavni>(*window);
+    window->Attach(form.get());
+    form->FormCreate();
+    window->show();
+    Fl::flush();
+  }
+  template <typename Widget>
+  Widget* Get(Control id) {
+    return static_cast<Widget*>(window->widget(id));
+  }
+  void Press(Control id) { window->widget(id)->do_callback(); }
+
+  std::unique_ptr<FltkForm> window;
+  std::unique_ptr<TFhlavni> form;
+};
+
+// The caption as shown: without the "&" that marks the accelerator.
+std::string Shown(const char* caption) {
+  std::string text = caption;
+  text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
+  return text;
+}
+
+TEST_F(Window, ControlsSitAtTheirPlacesWithTheirTexts) {
+  EXPECT_STREQ(window->label(), "Fotoplet");
+  EXPECT_EQ(std::make_tuple(window->x(), window->y(), window->w(), window->h()),
+            std::make_tuple(200, 108, 466, 298));
+  EXPECT_EQ(window->color(), fl_rgb_color(0x00, 0x40, 0x80));
+  EXPECT_FALSE(window->resizable());
+  for (const ControlDef& def : kControls) {
+    Fl_Widget* w = window->widget(def.id);
+    ASSERT_NE(w, nullptr) << def.name;
+    EXPECT_EQ(std::make_tuple(w->x(), w->y(), w->w(), w->h()),
+              std::make_tuple(def.place.left, def.place.top, def.place.width, def.place.height))
+        << def.name;
+    switch (def.kind) {
+      case ControlKind::Label:
+      case ControlKind::Memo:
+        if (def.id != Control::Label10 && def.id != Control::Label11) {
+          EXPECT_EQ(static_cast<TextBox*>(w)->text(), def.text) << def.name;
+        }
+        break;
+      case ControlKind::Button:
+      case ControlKind::CheckBox:
+        EXPECT_STREQ(w->label(), def.text) << def.name;
+        break;
+      case ControlKind::Edit:
+        EXPECT_STREQ(static_cast<Fl_Input*>(w)->value(), def.text) << def.name;
+        EXPECT_EQ(w->color(), window->color()) << def.name;
+        EXPECT_EQ(static_cast<Fl_Input*>(w)->textcolor(), fl_rgb_color(0xC0, 0xC0, 0xC0));
+        break;
+      default:
+        break;
+    }
+  }
+  // A few places exactly as designed.
+  const Fl_Widget* bmake = window->widget(Control::Bmake);
+  EXPECT_EQ(std::make_tuple(bmake->x(), bmake->y(), bmake->w(), bmake->h()),
+            std::make_tuple(8, 256, 105, 25));
+  const Fl_Widget* dlbLow = window->widget(Control::DLBLow);
+  EXPECT_EQ(std::make_tuple(dlbLow->x(), dlbLow->y(), dlbLow->w(), dlbLow->h()),
+            std::make_tuple(240, 308, 210, 50));
+  EXPECT_TRUE(Get<Fl_Check_Button>(Control::CBnahled)->value());
+  EXPECT_FALSE(Get<Fl_Check_Button>(Control::CBrespektovatnazev)->value());
+  EXPECT_EQ(Get<Fl_Button>(Control::Bmake)->labelcolor(), fl_rgb_color(0, 0, 0x80));
+  EXPECT_EQ(Get<Fl_Button>(Control::Bend)->labelcolor(), fl_rgb_color(0, 0, 0x80));
+  EXPECT_EQ(Get<TextBox>(Control::Label1)->labelcolor(), fl_rgb_color(0xC0, 0xC0, 0xC0));
+}
+
+TEST_F(Window, LayoutsShowAndEnableThePanel) {
+  const Control shown[] = {Control::Label8, Control::Label9, Control::Shape1};
+  const Control enabled[] = {Control::Bmakehl2, Control::DLBLow, Control::DLBHigh};
+  const char* runHint = Describe(Control::Bmakehl2).hint;
+  auto expect = [&](bool expanded) {
+    EXPECT_EQ(window->h(), expanded ? 398 : 298);
+    for (Control id : shown) EXPECT_EQ(window->widget(id)->visible() != 0, expanded);
+    for (Control id : enabled) EXPECT_EQ(window->widget(id)->active() != 0, expanded);
+    EXPECT_STREQ(window->widget(Control::Bmakehl)->label(),
+                 expanded ? "&Skrýt výběr" : "Vytvoř galerii (&H->L)");
+    EXPECT_STREQ(window->widget(Control::Bmakehl)->tooltip(), expanded ? nullptr : runHint);
+    EXPECT_STREQ(window->widget(Control::Bmakehl2)->tooltip(), runHint);
+    EXPECT_NE(window->widget(Control::Bmake)->tooltip(), nullptr);
+    EXPECT_EQ(window->widget(Control::Bend)->tooltip(), nullptr);
+    // The lower panel stays visible in itself; collapsed, it lies below the edge.
+    for (Control id : {Control::DLBHigh, Control::Label10, Control::Bmakehl2}) {
+      EXPECT_TRUE(window->widget(id)->visible());
+      EXPECT_EQ(window->widget(id)->y() + window->widget(id)->h() <= window->h(), expanded);
+    }
+  };
+  expect(false);
+  Press(Control::Bmakehl);
+  Fl::flush();
+  expect(true);
+  Press(Control::Bmakehl);
+  expect(false);
+}
+
+TEST_F(Window, EveryCaptionFitsItsControl) {
+  for (const ControlDef& def : kControls) {
+    Fl_Widget* w = window->widget(def.id);
+    fl_font(w->labelfont(), w->labelsize());
+    int room = def.place.width;
+    if (def.kind == ControlKind::Button) room -= 2 * Fl::box_dx(w->box()) + 4;
+    if (def.kind == ControlKind::CheckBox) room -= w->labelsize() + 6;  // the box and its gap
+    if (def.kind == ControlKind::Edit) room -= 6;                       // the input's margins
+    std::string lines = def.kind == ControlKind::Edit ? def.text : Shown(def.text);
+    for (size_t at = 0; at <= lines.size();) {
+      size_t end = std::min(lines.find('\n', at), lines.size());
+      const std::string line = lines.substr(at, end - at);
+      EXPECT_LE(fl_width(line.c_str()), room) << def.name << ": " << line;
+      at = end + 1;
+    }
+    if (*def.text != '\0') {
+      EXPECT_LE(fl_height(), def.place.height) << def.name;
+    }
+  }
+}
+
+TEST_F(Window, ColourEditsTakeSixCharacters) {
+  const std::string typed = "žluťouč";  // seven characters, fourteen bytes
+  for (const ControlDef& def : kControls) {
+    if (def.kind != ControlKind::Edit) continue;
+    auto* input = Get<Fl_Input>(def.id);
+    input->replace(0, input->size(), typed.c_str());
+    const bool colour = def.id != Control::Esoubor && def.id != Control::Etitle;
+    EXPECT_STREQ(input->value(), colour ? "žluťou" : typed.c_str()) << def.name;
+  }
+}
+
+TEST(DirectoryLists, StartHereAndOpenFolders) {
+  TempFolder temp(true);
+  fs::create_directories(temp.path() / fs::u8path("čtvrtek"));
+  FltkForm window;
+  TFhlavni form(window);
+  window.Attach(&form);
+  form.FormCreate();
+  DirectoryBrowser* high = window.browser(Control::DLBHigh);
+  DirectoryBrowser* low = window.browser(Control::DLBLow);
+  auto label = [&](Control id) { return static_cast<TextBox*>(window.widget(id))->text(); };
+  EXPECT_EQ(window.Directory(Control::DLBHigh), temp.text());
+  EXPECT_EQ(window.Directory(Control::DLBLow), temp.text());
+  EXPECT_EQ(high->selected(), high->list().CurrentIndex());
+
+  low->open(low->list().CurrentIndex() + 1);
+  const std::string czech = temp.text() + "/\xE8tvrtek";
+  EXPECT_EQ(window.Directory(Control::DLBLow), czech);
+  EXPECT_EQ(os::CurrentDirectory(), czech);
+  EXPECT_EQ(window.Directory(Control::DLBHigh), temp.text());
+  EXPECT_EQ(low->selected(), low->list().CurrentIndex());
+  // Each path label shows its own list's directory, in UTF-8, within 300 pixels.
+  const std::string shown = label(Control::Label11);
+  EXPECT_EQ(shown.substr(shown.size() - 9), "/čtvrtek");
+  fl_font(window.widget(Control::Label11)->labelfont(),
+          window.widget(Control::Label11)->labelsize());
+  EXPECT_LE(fl_width(shown.c_str()), 300);
+  EXPECT_EQ(label(Control::Label10),
+            os::SystemToUtf8(temp.text()).substr(0, label(Control::Label10).size()));
+}
+
+TEST(DirectoryLists, LongPathIsShortenedToItsLabel) {
+  TempFolder temp(true);
+  fs::path deep = temp.path();
+  for (int i = 0; i < 6; ++i) deep /= "velmi-dlouhy-nazev-slozky-" + std::to_string(i);
+  fs::create_directories(deep);
+  fs::current_path(deep);
+  FltkForm window;
+  const std::string shown = static_cast<TextBox*>(window.widget(Control::Label10))->text();
+  fl_font(window.widget(Control::Label10)->labelfont(),
+          window.widget(Control::Label10)->labelsize());
+  EXPECT_LE(fl_width(shown.c_str()), 300);
+  EXPECT_NE(shown.find("..."), std::string::npos);
+  EXPECT_EQ(shown.substr(shown.size() - 28), "/velmi-dlouhy-nazev-slozky-5");
+}
+
+// Inspects an open message box and presses its button; looks again shortly after.
+void CloseMessageBoxes(void* seen) {
+  auto* out = static_cast<std::vector<std::string>*>(seen);
+  if (Fl_Window* box = Fl::modal()) {
+    out->push_back(box->label());
+    for (int i = 0; i < box->children(); ++i) {
+      if (auto* text = dynamic_cast<TextBox*>(box->child(i))) out->push_back(text->text());
+      if (auto* button = dynamic_cast<Fl_Button*>(box->child(i))) {
+        out->push_back(button->label());
+        button->do_callback();
+      }
+    }
+  }
+  Fl::repeat_timeout(0.02, CloseMessageBoxes, seen);
+}
+
+TEST_F(Window, MessageBoxShowsTheTextWithOneOkButton) {
+  std::vector<std::string> seen;
+  Fl::add_timeout(0.02, CloseMessageBoxes, &seen);
+  // The real run's two error messages, in UTF-8 with the line break kept.
+  Get<Fl_Check_Button>(Control::CBrespektovatnazev)->value(1);
+  Get<Fl_Input>(Control::Esoubor)->value("");
+  Press(Control::Bmake);
+  Fl::remove_timeout(CloseMessageBoxes, &seen);
+  EXPECT_EQ(seen, (std::vector<std::string>{"Fotoplet",
+                                            "Chyba!\nNelze zapsat do souboru(vytvořit soubor) ",
+                                            "OK", "Fotoplet", "nejde", "OK"}));
+  EXPECT_EQ(Fl::modal(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# The real program on a display (Xvfb), driven with xdotool in a temporary folder:
+# both runs from the keyboard, the directory lists choosing the folders, Escape
+# leaving the window open, Alt+K ending the program. A stand-in xdg-open on PATH
+# records what the program asks to open.
+#   gui_end_to_end.sh PROGRAM
+set -euo pipefail
+program=$1
+
+work=$(mktemp -d)
+tools=$(mktemp -d)
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  rm -rf "$work" "$tools"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Waits up to ten seconds for a command to succeed.
+wait_for() {
+  for _ in $(seq 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  fail "timed out waiting for: $*"
+}
+
+lines_in() { [ -f "$1" ] && [ "$(wc -l <"$1")" -ge "$2" ]; }
+
+cat >"$tools/xdg-open" <<STANDIN
+#!/bin/sh
+printf '%s|%s\n' "\$PWD" "\$*" >>"$tools/opened"
+STANDIN
+chmod +x "$tools/xdg-open"
+export PATH="$tools:$PATH"
+
+# Without a display: one line on stderr and a failure, not a crash.
+set +e
+message=$(env -u DISPLAY "$program" 2>&1)
+status=$?
+set -e
+[ "$status" -eq 1 ] || fail "no display: exit status $status"
+[ "$(printf '%s\n' "$message" | wc -l)" -eq 1 ] || fail "no display: '$message'"
+[[ "$message" == fotoplet:* ]] || fail "no display: '$message'"
+
+# The start folder: low/ and high/ with one pair and one thumbnail alone;
+# čtvrtek/ another set; výběr/ hand-picked photos whose thumbnails are in čtvrtek/low.
+touch_in() {
+  mkdir -p "$1"
+  for name in "${@:2}"; do echo x >"$1/$name"; done
+}
+touch_in "$work/low" DSC00001abc.jpg DSC00009zzz.jpg
+touch_in "$work/high" DSC00001abcXYZ.jpg
+touch_in "$work/čtvrtek/low" Růže0000001.jpg DSC00002bbb.jpg
+touch_in "$work/čtvrtek/high" Růže0000001xl.jpg
+touch_in "$work/výběr" DSC00002bbbXL.jpg
+
+cd "$work"
+"$program" &
+pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Fotoplet$' | head -n 1)
+xdotool mousemove 210 118 windowfocus --sync "$window"
+sleep 0.3
+geometry() { xdotool getwindowgeometry "$window" | grep -o '[0-9]*x[0-9]*$'; }
+[ "$(geometry)" = 466x298 ] || fail "collapsed window is $(geometry)"
+
+# Alt+L: the low-to-high run in the start folder, opened with xdg-open.
+xdotool key alt+l
+wait_for lines_in "$tools/opened" 1
+[ "$(sed -n 1p "$tools/opened")" = "$work|index.htm" ] || fail "opened: $(cat "$tools/opened")"
+grep -q '<a href="high/DSC00001abcXYZ.jpg"> <img src="low/DSC00001abc.jpg" alt="DSC00001abc.jpgYZ"></a>' \
+  "$work/index.htm" || fail "index.htm lacks the linked pair"
+grep -q '^<img src="low/DSC00009zzz.jpg" alt="DSC00009zzz.jpg">' "$work/index.htm" ||
+  fail "index.htm lacks the lone thumbnail"
+
+# Escape leaves the window open; Alt+H shows the directory panel.
+xdotool key Escape
+sleep 0.3
+kill -0 "$pid" || fail "Escape ended the program"
+xdotool key alt+h
+wait_for test "$(geometry)" = 466x398
+
+# Tab to DLBLow (Bmake, Bmakehl, Bend, DLBHigh, DLBLow); its entries end in the
+# start folder's subfolders: high, low, výběr, čtvrtek. Open čtvrtek, then run L->H.
+xdotool key Tab Tab Tab Tab Down Down Down Down Return
+sleep 0.3
+xdotool key alt+l
+wait_for lines_in "$tools/opened" 2
+[ "$(sed -n 2p "$tools/opened")" = "$work/čtvrtek|index.htm" ] ||
+  fail "opened: $(cat "$tools/opened")"
+grep -q '<a href="high/Růže0000001xl.jpg">' <(iconv -f WINDOWS-1250 -t UTF-8 "$work/čtvrtek/index.htm") ||
+  fail "čtvrtek/index.htm lacks the Czech pair"
+
+# DLBLow: down into čtvrtek/low. DLBHigh (Shift+Tab): open výběr. Then Alt+H is the
+# panel's H->L button.
+xdotool key Down Down Return
+sleep 0.3
+xdotool key shift+Tab Down Down Down Return
+sleep 0.3
+xdotool key alt+h
+wait_for lines_in "$tools/opened" 3
+[ "$(sed -n 3p "$tools/opened")" = "$work/výběr|$work/výběr/index.htm" ] ||
+  fail "opened: $(cat "$tools/opened")"
+grep -q '<a href="high/DSC00002bbbXL.jpg"> <img src="low/DSC00002bbb.jpg" alt="DSC00002bbbXL.jpg"></a>' \
+  "$work/výběr/index.htm" || fail "výběr/index.htm lacks the pair"
+[ -d "$work/výběr/low" ] && [ -d "$work/výběr/high" ] || fail "low/ and high/ not created"
+
+# Alt+S hides the panel; Alt+K ends the program with status 0.
+xdotool key alt+s
+wait_for test "$(geometry)" = 466x298
+xdotool key alt+k
+set +e
+wait "$pid"
+status=$?
+set -e
+pid=
+[ "$status" -eq 0 ] || fail "exit status $status"
+echo "end to end: all steps passed"
