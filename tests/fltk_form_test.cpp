@@ -30,13 +30,22 @@ using fltk::TextBox;
 using testing_support::TempFolder;
 namespace fs = std::filesystem;
 
-class Window : public ::testing::Test {
+// Opens the display once for every test that needs it.
+class OnDisplay : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    static bool open = false;
     std::string reason;
-    ASSERT_TRUE(application::Initialize(&reason)) << reason;
+    if (!open) {
+      ASSERT_TRUE(open = application::Initialize(&reason)) << reason;
+    }
     application::SetTitle(kApplicationTitle);
   }
+};
+
+// The window as the program starts it.
+class Window : public OnDisplay {
+ protected:
   void SetUp() override {
     window = std::make_unique<FltkForm>();
     form = std::make_unique<TFhlavni>(*window);
@@ -168,7 +177,9 @@ TEST_F(Window, ColourEditsTakeSixCharacters) {
   }
 }
 
-TEST(DirectoryLists, StartHereAndOpenFolders) {
+class DirectoryLists : public OnDisplay {};
+
+TEST_F(DirectoryLists, StartHereAndOpenFolders) {
   TempFolder temp(true);
   fs::create_directories(temp.path() / fs::u8path("čtvrtek"));
   FltkForm window;
@@ -198,7 +209,37 @@ TEST(DirectoryLists, StartHereAndOpenFolders) {
             os::SystemToUtf8(temp.text()).substr(0, label(Control::Label10).size()));
 }
 
-TEST(DirectoryLists, LongPathIsShortenedToItsLabel) {
+// A press of the left button at height `y` of the window, as FLTK delivers it.
+void Click(Fl_Widget* widget, int y, bool second) {
+  Fl::e_x = widget->x() + widget->w() / 3;
+  Fl::e_y = y;
+  Fl::e_keysym = FL_Button + FL_LEFT_MOUSE;
+  Fl::e_clicks = second ? 1 : 0;
+  widget->handle(FL_PUSH);
+  widget->handle(FL_RELEASE);
+}
+
+TEST_F(DirectoryLists, DoubleClickOpensAndASingleClickOnlySelects) {
+  TempFolder temp(true);
+  fs::create_directories(temp.path() / "low");
+  FltkForm window;
+  window.show();
+  window.wait_for_expose();
+  Fl::flush();  // drawn: the list knows where its rows are
+  DirectoryBrowser* list = window.browser(Control::DLBHigh);
+  const int subfolder = list->list().CurrentIndex() + 1;
+  // Just inside the subfolder's row, which the list shows below its directory.
+  const int y = list->y() + Fl::box_dy(list->box()) + subfolder * 16 - list->position() + 3;
+  ASSERT_LT(y, list->y() + list->h() - Fl::box_dy(list->box()));
+  Click(list, y, false);
+  ASSERT_EQ(list->selected(), subfolder);
+  EXPECT_EQ(window.Directory(Control::DLBHigh), temp.text());
+  Click(list, y, true);
+  EXPECT_EQ(window.Directory(Control::DLBHigh), temp.text() + "/low");
+  EXPECT_EQ(os::CurrentDirectory(), temp.text() + "/low");
+}
+
+TEST_F(DirectoryLists, LongPathIsShortenedToItsLabel) {
   TempFolder temp(true);
   fs::path deep = temp.path();
   for (int i = 0; i < 6; ++i) deep /= "velmi-dlouhy-nazev-slozky-" + std::to_string(i);

@@ -3,6 +3,7 @@
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "os/os.h"
@@ -59,7 +60,11 @@ void DirectoryBrowser::Show() {
   selected_ = -1;
   new_list();
   select_only(ToItem(list_.CurrentIndex()), 0);
-  display(ToItem(list_.CurrentIndex()));
+  // The directory in the second row: its parent above it, its subfolders below.
+  const int rows = static_cast<int>(list_.Entries().size());
+  const int inside = h() - Fl::box_dh(box());
+  position(
+      std::max(0, std::min((list_.CurrentIndex() - 1) * kItemHeight, rows * kItemHeight - inside)));
   if (pathLabel_ != nullptr) {
     fl_font(pathLabel_->labelfont(), pathLabel_->labelsize());
     auto measure = [](const std::string& text) { return static_cast<int>(fl_width(text.c_str())); };

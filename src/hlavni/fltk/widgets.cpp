@@ -123,8 +123,14 @@ void ShowMessageBox(const std::string& text) {
   ok.labelsize(ToFlSize(kDefaultFont));
   ok.callback(HideWindowOf);
   box.end();
+  // Centred over the main window when there is one, else on the screen.
+  Fl_Window* owner = Fl::first_window();
+  if (owner != nullptr) {
+    box.position(owner->x() + (owner->w() - width) / 2, owner->y() + (owner->h() - height) / 2);
+  } else {
+    box.position((Fl::w() - width) / 2, (Fl::h() - height) / 2);
+  }
   box.set_modal();
-  box.position((Fl::w() - width) / 2, (Fl::h() - height) / 2);
   box.show();
   ok.take_focus();
   while (box.shown()) Fl::wait();
