@@ -103,6 +103,17 @@ TEST_F(Window, ControlsSitAtTheirPlacesWithTheirTexts) {
         break;
     }
   }
+  // Tab follows the order of the window's children: the tab stops must come in order.
+  std::vector<int> tabOrders;
+  for (int i = 0; i < window->children(); ++i) {
+    for (const ControlDef& def : kControls) {
+      if (window->widget(def.id) == window->child(i) && def.tabOrder != kNoTabStop) {
+        tabOrders.push_back(def.tabOrder);
+      }
+    }
+  }
+  EXPECT_EQ(tabOrders.size(), 15u);
+  EXPECT_TRUE(std::is_sorted(tabOrders.begin(), tabOrders.end()));
   // A few places exactly as designed.
   const Fl_Widget* bmake = window->widget(Control::Bmake);
   EXPECT_EQ(std::make_tuple(bmake->x(), bmake->y(), bmake->w(), bmake->h()),
