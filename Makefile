@@ -30,6 +30,7 @@ windows: deps
 	JOBS=$(JOBS) scripts/build-windows
 
 test-windows: windows
+	cd build-win32 && ctest --output-on-failure -j $(JOBS)
 	cd build-win64 && ctest --output-on-failure -j $(JOBS)
 
 test: test-plain test-sanitized test-windows

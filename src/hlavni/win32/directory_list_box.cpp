@@ -1,0 +1,99 @@
+#include "hlavni/win32/directory_list_box.h"
+
+#include "hlavni/win32/text.h"
+#include "os/os.h"
+
+namespace win32 {
+namespace {
+
+constexpr int kIndent = 8;       // pixels a level
+constexpr int kGlyphWidth = 18;  // the folder glyph and the gap after it
+
+// A small folder, drawn open (the current path) or closed (a subfolder).
+void DrawFolder(HDC dc, int left, int top, bool open, COLORREF outline) {
+  HPEN pen = CreatePen(PS_SOLID, 1, outline);
+  HBRUSH fill = CreateSolidBrush(open ? RGB(255, 255, 255) : RGB(255, 255, 160));
+  HGDIOBJ oldPen = SelectObject(dc, pen);
+  HGDIOBJ oldBrush = SelectObject(dc, fill);
+  const POINT tab[] = {{left, top + 3},      {left + 5, top + 3},   {left + 6, top + 5},
+                       {left + 13, top + 5}, {left + 13, top + 13}, {left, top + 13}};
+  Polygon(dc, tab, 6);
+  if (open) {  // the lid folded forward
+    const POINT lid[] = {
+        {left, top + 13}, {left + 3, top + 8}, {left + 15, top + 8}, {left + 12, top + 13}};
+    Polygon(dc, lid, 4);
+  }
+  SelectObject(dc, oldBrush);
+  SelectObject(dc, oldPen);
+  DeleteObject(fill);
+  DeleteObject(pen);
+}
+
+}  // namespace
+
+DirectoryListBox::DirectoryListBox(HWND list, HWND pathLabel)
+    : list_(list), pathLabel_(pathLabel), directory_(os::CurrentDirectory()) {
+  Fill();
+}
+
+void DirectoryListBox::OpenSelected() {
+  const LRESULT selected = SendMessageW(list_, LB_GETCURSEL, 0, 0);
+  if (selected == LB_ERR) return;
+  directory_.Open(static_cast<int>(selected));  // a folder that is gone: the list is read anew
+  Fill();
+}
+
+void DirectoryListBox::Fill() {
+  SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
+  SendMessageW(list_, LB_RESETCONTENT, 0, 0);
+  for (const DirectoryEntry& entry : directory_.Entries()) {
+    SendMessageW(list_, LB_ADDSTRING, 0,
+                 reinterpret_cast<LPARAM>(Wide(os::SystemToUtf8(entry.name)).c_str()));
+  }
+  SendMessageW(list_, LB_SETCURSEL, static_cast<WPARAM>(directory_.CurrentIndex()), 0);
+  SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(list_, nullptr, TRUE);
+
+  // The path label: the directory, shortened to the label's width in its font.
+  RECT box;
+  GetClientRect(pathLabel_, &box);
+  HDC dc = GetDC(pathLabel_);
+  HGDIOBJ oldFont =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(pathLabel_, WM_GETFONT, 0, 0)));
+  auto measure = [dc](const std::string& utf8) {
+    const std::wstring text = Wide(utf8);
+    SIZE size = {0, 0};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return static_cast<int>(size.cx);
+  };
+  const std::string shown = ShortenPath(os::SystemToUtf8(directory_.Directory()),
+                                        box.right - box.left, measure, os::kPathSeparator[0]);
+  SelectObject(dc, oldFont);
+  ReleaseDC(pathLabel_, dc);
+  SetWindowTextW(pathLabel_, Wide(shown).c_str());
+}
+
+void DirectoryListBox::Draw(const DRAWITEMSTRUCT& item, COLORREF text, COLORREF background) const {
+  const auto& entries = directory_.Entries();
+  HDC dc = item.hDC;
+  const bool selected = (item.itemState & ODS_SELECTED) != 0;
+  const COLORREF fill = selected ? GetSysColor(COLOR_HIGHLIGHT) : background;
+  HBRUSH brush = CreateSolidBrush(fill);
+  FillRect(dc, &item.rcItem, brush);
+  DeleteObject(brush);
+  if (item.itemID < entries.size()) {
+    const DirectoryEntry& entry = entries[item.itemID];
+    const int left = item.rcItem.left + 2 + entry.level * kIndent;
+    DrawFolder(dc, left, item.rcItem.top + 1, entry.open, text);
+    RECT label = item.rcItem;
+    label.left = left + kGlyphWidth;
+    const std::wstring name = Wide(os::SystemToUtf8(entry.name));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text);
+    DrawTextW(dc, name.c_str(), static_cast<int>(name.size()), &label,
+              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  }
+  if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &item.rcItem);
+}
+
+}  // namespace win32

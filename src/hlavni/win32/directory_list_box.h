@@ -1,0 +1,34 @@
+// A directory list (DLBHigh, DLBLow) as an owner-drawn Win32 list box: the path
+// from the drive's root down, then the subfolders; an entry opens on double-click
+// or Enter, and a path label shows the list's directory, shortened to fit.
+#pragma once
+
+#include <windows.h>
+
+#include "hlavni/directory_list.h"
+
+namespace win32 {
+
+class DirectoryListBox {
+ public:
+  // Shows the process's current directory in `list`; `pathLabel` shows it too.
+  DirectoryListBox(HWND list, HWND pathLabel);
+
+  HWND Handle() const { return list_; }
+  // The list's directory, in the system 8-bit code page.
+  const std::string& Directory() const { return directory_.Directory(); }
+
+  // Opens the selected entry: it becomes the list's and the process's directory.
+  void OpenSelected();
+  // Draws one entry (WM_DRAWITEM).
+  void Draw(const DRAWITEMSTRUCT& item, COLORREF text, COLORREF background) const;
+
+ private:
+  void Fill();
+
+  HWND list_;
+  HWND pathLabel_;
+  DirectoryList directory_;
+};
+
+}  // namespace win32

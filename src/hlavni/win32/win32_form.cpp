@@ -1,0 +1,421 @@
+#include "hlavni/win32/win32_form.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "hlavni/pictures.h"
+#include "hlavni/win32/text.h"
+
+namespace win32 {
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"TFhlavni";
+constexpr int kFirstId = 100;  // control ids, clear of IDOK and IDCANCEL
+constexpr int kIconResource = 1;
+
+Control ControlOfId(int id) { return static_cast<Control>(id - kFirstId); }
+
+// The classic look of the form's controls: the window's colours show through.
+DWORD StyleOf(const ControlDef& def) {
+  DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+  if (def.tabOrder != kNoTabStop) style |= WS_TABSTOP;
+  switch (def.kind) {
+    case ControlKind::Label:
+      return style | SS_NOPREFIX |
+             (def.align == TextAlign::Left ? SS_LEFTNOWORDWRAP : SS_CENTER);  // TopCentre too
+    case ControlKind::Edit:
+      return style | ES_AUTOHSCROLL;  // no border: silver text on the window's blue
+    case ControlKind::CheckBox:
+      return style | BS_AUTOCHECKBOX;
+    case ControlKind::Button:
+      return style | BS_OWNERDRAW;  // so that its caption can be navy
+    case ControlKind::Memo:
+      return style | ES_MULTILINE | ES_READONLY |
+             (def.align == TextAlign::Right ? ES_RIGHT : ES_LEFT);
+    case ControlKind::Picture:
+      return style | SS_BITMAP;
+    case ControlKind::Line:
+      return style;
+    case ControlKind::DirectoryList:
+      return style | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY |
+             LBS_NOINTEGRALHEIGHT | (def.framed ? WS_BORDER : 0);
+  }
+  return style;
+}
+
+const wchar_t* ClassOf(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Edit:
+    case ControlKind::Memo:
+      return L"EDIT";
+    case ControlKind::CheckBox:
+    case ControlKind::Button:
+      return L"BUTTON";
+    case ControlKind::DirectoryList:
+      return L"LISTBOX";
+    default:
+      return L"STATIC";
+  }
+}
+
+// A line break of the form description ("\n") as the edit control wants it.
+std::wstring WithCrLf(const std::string& utf8) {
+  std::wstring out;
+  for (wchar_t c : Wide(utf8)) {
+    if (c == L'\n') out += L'\r';
+    out += c;
+  }
+  return out;
+}
+
+// A 24-bit DIB section of a picture (its RGB rows become the DIB's BGR).
+HBITMAP ToBitmap(const Picture& picture) {
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = picture.width;
+  info.bmiHeader.biHeight = -picture.height;  // rows top to bottom
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (bitmap == nullptr) return nullptr;
+  const int stride = (picture.width * 3 + 3) & ~3;
+  auto* rows = static_cast<std::uint8_t*>(bits);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const std::uint8_t* from = &picture.pixels[(y * picture.width + x) * picture.depth];
+      std::uint8_t* to = rows + y * stride + x * 3;
+      to[0] = from[2];
+      to[1] = from[1];
+      to[2] = from[0];
+    }
+  }
+  return bitmap;
+}
+
+}  // namespace
+
+Win32Form::Win32Form(HINSTANCE instance, std::string title)
+    : instance_(instance), title_(std::move(title)), hlavni_(*this) {}
+
+Win32Form::~Win32Form() {
+  if (window_ != nullptr) DestroyWindow(window_);
+  for (auto& [colour, brush] : brushes_) DeleteObject(brush);
+  for (auto& [face, font] : fonts_) DeleteObject(font);
+  if (picture_ != nullptr) DeleteObject(picture_);
+}
+
+void Win32Form::Show(int showCommand) {
+  WNDCLASSEXW windowClass = {};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = WindowProc;
+  windowClass.hInstance = instance_;
+  windowClass.hIcon = LoadIconW(instance_, MAKEINTRESOURCEW(kIconResource));
+  windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+  windowClass.hbrBackground = Brush(kForm.background);
+  windowClass.lpszClassName = kWindowClass;
+  RegisterClassExW(&windowClass);
+
+  // Fixed border, system menu and minimise button; the client area is as wide as designed.
+  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+  RECT outer = {0, 0, kForm.clientWidth, kForm.clientHeight};
+  AdjustWindowRectEx(&outer, style, FALSE, 0);
+  window_ = CreateWindowExW(0, kWindowClass, Wide(kForm.caption).c_str(), style, kForm.left,
+                            kForm.top, outer.right - outer.left, outer.bottom - outer.top, nullptr,
+                            nullptr, instance_, this);
+  CreateControls();
+  hlavni_.FormCreate();
+  ShowWindow(window_, showCommand);
+  UpdateWindow(window_);
+  MoveFocus(true);  // the first control in the tab order, as when a form opens
+}
+
+bool Win32Form::PreTranslate(const MSG& message) {
+  if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
+  if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
+  if (message.hwnd != window_ && GetParent(message.hwnd) != window_) return false;
+  MoveFocus(GetKeyState(VK_SHIFT) >= 0);
+  return true;
+}
+
+// To the next (or previous) control in the tab order that is shown and enabled.
+void Win32Form::MoveFocus(bool forward) {
+  const int count = static_cast<int>(tabOrder_.size());
+  const auto found = std::find(controls_, controls_ + kControlCount, GetFocus());
+  int at = forward ? -1 : 0;
+  if (found != controls_ + kControlCount) {
+    const Control current = static_cast<Control>(found - controls_);
+    at = static_cast<int>(std::find(tabOrder_.begin(), tabOrder_.end(), current) -
+                          tabOrder_.begin());
+  }
+  for (int step = 1; step <= count; ++step) {
+    const Control next = tabOrder_[((at + (forward ? step : -step)) % count + count) % count];
+    if (!Visible(next) || !Enabled(next)) continue;
+    SetFocus(Item(next));
+    if (Describe(next).kind == ControlKind::Edit) SendMessageW(Item(next), EM_SETSEL, 0, -1);
+    return;
+  }
+}
+
+// Made in reverse order, so that a control later in the table lies above an earlier
+// one it overlaps (CBrespektovatnazev over the end of Esoubor); Tab follows the
+// table's tab order (MoveFocus), not this stacking.
+void Win32Form::CreateControls() {
+  for (int i = kControlCount - 1; i >= 0; --i) controls_[i] = CreateControl(kControls[i]);
+  for (const ControlDef& def : kControls) {
+    if (def.tabOrder != kNoTabStop) tabOrder_.push_back(def.id);
+  }
+  std::sort(tabOrder_.begin(), tabOrder_.end(),
+            [](Control a, Control b) { return Describe(a).tabOrder < Describe(b).tabOrder; });
+
+  tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_,
+                             nullptr, instance_, nullptr);
+  SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, 400);
+  for (const ControlDef& def : kControls) {
+    if (def.hint == nullptr) continue;
+    hints_[static_cast<int>(def.id)] = Wide(def.hint);
+    if (def.showHint) AddTooltip(def.id);
+  }
+
+  high_ = std::make_unique<DirectoryListBox>(Item(Control::DLBHigh),
+                                             Item(PathLabelOf(Control::DLBHigh)));
+  low_ =
+      std::make_unique<DirectoryListBox>(Item(Control::DLBLow), Item(PathLabelOf(Control::DLBLow)));
+}
+
+HWND Win32Form::CreateControl(const ControlDef& def) {
+  const std::wstring text = def.kind == ControlKind::Memo ? WithCrLf(def.text) : Wide(def.text);
+  HWND control = CreateWindowExW(
+      0, ClassOf(def.kind), text.c_str(), StyleOf(def), def.place.left, def.place.top,
+      def.place.width, def.place.height, window_,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstId + static_cast<int>(def.id))), instance_,
+      nullptr);
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font(def.font)), FALSE);
+  switch (def.kind) {
+    case ControlKind::Edit:
+      if (def.maxLength > 0) SendMessageW(control, EM_LIMITTEXT, def.maxLength, 0);
+      break;
+    case ControlKind::CheckBox:
+      SendMessageW(control, BM_SETCHECK, def.checked ? BST_CHECKED : BST_UNCHECKED, 0);
+      break;
+    case ControlKind::Picture:
+      picture_ = ToBitmap(DrawImage1());
+      SendMessageW(control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture_));
+      break;
+    case ControlKind::DirectoryList:
+      SendMessageW(control, LB_SETITEMHEIGHT, 0, 16);
+      break;
+    default:
+      break;
+  }
+  return control;
+}
+
+void Win32Form::AddTooltip(Control id) {
+  TOOLINFOW tool = {};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;  // understood by every version of the common controls
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = window_;
+  tool.uId = reinterpret_cast<UINT_PTR>(Item(id));
+  tool.lpszText = hints_[static_cast<int>(id)].data();
+  SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+int Win32Form::Height() const {
+  RECT outer;
+  GetWindowRect(window_, &outer);
+  return outer.bottom - outer.top;
+}
+
+void Win32Form::SetHeight(int height) {
+  RECT outer;
+  GetWindowRect(window_, &outer);
+  SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, height,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The control's own flag, whether or not the window is shown yet.
+bool Win32Form::Visible(Control id) const {
+  return (GetWindowLongW(Item(id), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void Win32Form::SetVisible(Control id, bool visible) {
+  ShowWindow(Item(id), visible ? SW_SHOWNA : SW_HIDE);
+}
+
+bool Win32Form::Enabled(Control id) const { return IsWindowEnabled(Item(id)) != 0; }
+
+void Win32Form::SetEnabled(Control id, bool enabled) { EnableWindow(Item(id), enabled); }
+
+void Win32Form::SetCaption(Control id, const std::string& caption) {
+  SetWindowTextW(Item(id), Wide(caption).c_str());
+  InvalidateRect(Item(id), nullptr, TRUE);
+}
+
+void Win32Form::SetShowHint(Control id, bool show) {
+  if (hints_[static_cast<int>(id)].empty()) return;
+  if (show) {
+    AddTooltip(id);
+  } else {
+    TOOLINFOW tool = {};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = window_;
+    tool.uId = reinterpret_cast<UINT_PTR>(Item(id));
+    SendMessageW(tooltip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+}
+
+std::string Win32Form::Text(Control id) const { return WindowText(Item(id)); }
+
+bool Win32Form::Checked(Control id) const {
+  return SendMessageW(Item(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+std::string Win32Form::Directory(Control id) const {
+  return (id == Control::DLBHigh ? high_ : low_)->Directory();
+}
+
+void Win32Form::ShowMessage(const std::string& text) {
+  MessageBoxW(window_, Wide(text).c_str(), Wide(title_).c_str(), MB_OK);
+}
+
+void Win32Form::Close() { DestroyWindow(window_); }
+
+LRESULT CALLBACK Win32Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* form = static_cast<Win32Form*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    form->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+  }
+  auto* form = reinterpret_cast<Win32Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  return form->OnMessage(message, wParam, lParam);
+}
+
+LRESULT Win32Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      OnCommand(LOWORD(wParam), HIWORD(wParam));
+      return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORLISTBOX:
+      return ColourControl(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_MEASUREITEM:
+      reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = 16;
+      return TRUE;
+    case WM_DRAWITEM: {
+      const auto& item = *reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+      const ControlDef& def = Describe(ControlOfId(static_cast<int>(item.CtlID)));
+      if (DirectoryListBox* list = ListOf(item.hwndItem)) {
+        list->Draw(item, ToColorRef(def.textColour), ToColorRef(def.background));
+      } else {
+        DrawButton(item, def);
+      }
+      return TRUE;
+    }
+    case WM_ACTIVATE:  // keep the focused control across a switch to another window
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        focus_ = GetFocus();
+      } else if (focus_ != nullptr && IsWindow(focus_)) {
+        SetFocus(focus_);
+        return 0;
+      }
+      break;
+    case WM_DESTROY:
+      window_ = nullptr;
+      PostQuitMessage(0);
+      return 0;
+  }
+  return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void Win32Form::OnCommand(int id, int code) {
+  if (id == IDOK) {  // Enter, which the dialog manager turns into IDOK
+    HWND focus = GetFocus();
+    if (DirectoryListBox* list = ListOf(focus)) {
+      list->OpenSelected();
+    } else if (focus != nullptr &&
+               (GetWindowLongW(focus, GWL_STYLE) & BS_TYPEMASK) == BS_OWNERDRAW &&
+               GetParent(focus) == window_) {
+      SendMessageW(focus, BM_CLICK, 0, 0);  // a focused button takes Enter
+    }
+    return;
+  }
+  if (id < kFirstId || id >= kFirstId + kControlCount) return;
+  const Control control = ControlOfId(id);
+  if (Describe(control).kind == ControlKind::Button && code == BN_CLICKED) {
+    hlavni_.Click(control);
+  } else if (Describe(control).kind == ControlKind::DirectoryList && code == LBN_DBLCLK) {
+    ListOf(Item(control))->OpenSelected();
+  }
+}
+
+LRESULT Win32Form::ColourControl(HDC dc, HWND control) {
+  const int id = GetDlgCtrlID(control);
+  if (id < kFirstId || id >= kFirstId + kControlCount) {
+    return DefWindowProcW(window_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                          reinterpret_cast<LPARAM>(control));
+  }
+  const ControlDef& def = Describe(ControlOfId(id));
+  SetTextColor(dc, ToColorRef(def.textColour));
+  SetBkColor(dc, ToColorRef(def.background));
+  return reinterpret_cast<LRESULT>(Brush(def.background));
+}
+
+// A push button in the classic look with its caption in the table's colour.
+void Win32Form::DrawButton(const DRAWITEMSTRUCT& item, const ControlDef& def) const {
+  RECT box = item.rcItem;
+  const bool pushed = (item.itemState & ODS_SELECTED) != 0;
+  DrawFrameControl(item.hDC, &box, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
+  const std::wstring caption = Wide(WindowText(item.hwndItem));
+  RECT label = item.rcItem;
+  if (pushed) OffsetRect(&label, 1, 1);
+  SetBkMode(item.hDC, TRANSPARENT);
+  const bool disabled = (item.itemState & ODS_DISABLED) != 0;
+  if (disabled) {  // engraved, as the system draws a disabled caption
+    OffsetRect(&label, 1, 1);
+    SetTextColor(item.hDC, GetSysColor(COLOR_BTNHIGHLIGHT));
+    DrawTextW(item.hDC, caption.c_str(), -1, &label, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    OffsetRect(&label, -1, -1);
+  }
+  SetTextColor(item.hDC, disabled ? GetSysColor(COLOR_GRAYTEXT) : ToColorRef(def.textColour));
+  DrawTextW(item.hDC, caption.c_str(), -1, &label, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  if (item.itemState & ODS_FOCUS) {
+    RECT focus = item.rcItem;
+    InflateRect(&focus, -4, -4);
+    DrawFocusRect(item.hDC, &focus);
+  }
+}
+
+DirectoryListBox* Win32Form::ListOf(HWND control) const {
+  if (high_ && control == high_->Handle()) return high_.get();
+  if (low_ && control == low_->Handle()) return low_.get();
+  return nullptr;
+}
+
+HBRUSH Win32Form::Brush(Colour colour) {
+  HBRUSH& brush = brushes_[colour];
+  if (brush == nullptr) brush = CreateSolidBrush(ToColorRef(colour));
+  return brush;
+}
+
+// The form's fonts in the Central European character set.
+HFONT Win32Form::Font(const FontDef& font) {
+  const std::wstring key =
+      Wide(font.face) + L"/" + std::to_wstring(font.height) + (font.italic ? L"i" : L"");
+  HFONT& handle = fonts_[key];
+  if (handle == nullptr) {
+    handle = CreateFontW(font.height, 0, 0, 0, FW_NORMAL, font.italic, FALSE, FALSE,
+                         EASTEUROPE_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                         DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Wide(font.face).c_str());
+  }
+  return handle;
+}
+
+}  // namespace win32

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The Windows program under Wine on a display (Xvfb), in a Wine virtual desktop so
+# that Wine draws the window's caption and its close button: the window opens in
+# its collapsed layout, Alt+L writes index.htm in its current directory and asks
+# the shell to open it, and the caption's close button ends the program.
+#   win32_smoke.sh PROGRAM.exe      (WINEPREFIX names the Wine prefix to use)
+set -euo pipefail
+program=$1
+wine_run="$(cd "$(dirname "$0")/.." && pwd)/scripts/wine-run"
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Waits up to thirty seconds for a command to succeed.
+wait_for() {
+  for _ in $(seq 300); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  fail "timed out waiting for: $*"
+}
+
+# The colour of one pixel of the screen, as RRGGBB.
+pixel() {
+  import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1
+}
+is_pixel() { [ "$(pixel "$1" "$2")" = "#$3" ]; }
+has_line() { [ -f "$1" ] && grep -q "$2" "$1"; }
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+
+# The shell opens .htm pages with winebrowser, and winebrowser starts the first
+# of its "Browsers" it finds: here a stand-in that records what it was given.
+cat >"$work/browser" <<STANDIN
+#!/bin/sh
+printf '%s\n' "\$*" >>"$work/opened"
+STANDIN
+chmod +x "$work/browser"
+"$wine_run" reg add 'HKCR\.htm' /ve /d htmlfile /f >/dev/null
+"$wine_run" reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$work/browser" /f >/dev/null
+
+# One pair whose names hold Czech letters, and one thumbnail alone.
+mkdir -p "$work/gallery/low" "$work/gallery/high"
+echo x >"$work/gallery/low/Růže0000001.jpg"
+echo x >"$work/gallery/high/Růže0000001xl.jpg"
+echo x >"$work/gallery/low/DSC00009zzz.jpg"
+
+cd "$work/gallery"
+"$wine_run" explorer /desktop=fotoplet-smoke,800x600 "$program" &
+pid=$!
+
+# The window lies at 200, 108: dark blue inside, and its outer height is 325.
+wait_for is_pixel 400 300 004080
+is_pixel 400 428 004080 || fail "the window ends above 325 pixels"
+! is_pixel 400 440 004080 || fail "the window reaches below 325 pixels"
+
+xdotool mousemove 400 300
+xdotool key alt+l
+wait_for has_line "$work/opened" "^file://$work/gallery/index.htm$"
+page=$(iconv -f WINDOWS-1250 -t UTF-8 index.htm)
+grep -q $'^<a href="high/Růže0000001xl.jpg"> <img src="low/Růže0000001.jpg" alt="Růže0000001.jpgl"></a>\r$' \
+  <<<"$page" || fail "index.htm lacks the linked pair: $page"
+grep -q $'^<img src="low/DSC00009zzz.jpg" alt="DSC00009zzz.jpg">\r$' <<<"$page" ||
+  fail "index.htm lacks the lone thumbnail: $page"
+
+# The close button at the right end of the caption.
+xdotool mousemove 662 118 click 1
+wait_for ended
+pid=
+echo "win32 smoke test: passed"
