@@ -9,9 +9,11 @@ void MakeGalleryOneSearchPerPicture(const GallerySettings& settings, RunHost& ho
     host.NotifyUser("cannot write " + settings.fileName);
     return;
   }
+  PageEntry entry;
   for (const std::string& low : DirectorySearch("low", "*.jpg")) {
     const std::vector<std::string> partners = DirectorySearch("high", PrefixPattern(low));
-    page.WriteEntry(PairLowHigh(low, partners.empty() ? std::string() : partners.front()));
+    PairLowHigh(low, partners.empty() ? std::string() : partners.front(), entry);
+    page.WriteEntry(entry);
   }
   if (!page.EndPage()) {
     host.NotifyUser("cannot write " + settings.fileName);

@@ -103,9 +103,13 @@ TEST(Names, PairingBothRuns) {
        "abcdefghijkl.jpg",
        {"ABCDEFGHIJKL.jpg", "abcdefghijkl.jpg", "ABCDEFGHIJKL.jpgl"}},
   };
+  PageEntry entry;  // one for all cases, as a run uses it: nothing may stay from the last
   for (const Case& c : cases) {
-    PageEntry entry = std::string(c.run) == "L->H" ? PairLowHigh(c.walked, c.partner)
-                                                   : PairHighLow(c.walked, c.partner);
+    if (std::string(c.run) == "L->H") {
+      PairLowHigh(c.walked, c.partner, entry);
+    } else {
+      PairHighLow(c.walked, c.partner, entry);
+    }
     EXPECT_EQ(entry.high, c.expected.high) << c.run << " " << c.walked;
     EXPECT_EQ(entry.low, c.expected.low) << c.run << " " << c.walked;
     EXPECT_EQ(entry.alt, c.expected.alt) << c.run << " " << c.walked;

@@ -7,10 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <cwctype>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "gallery/names.h"
@@ -48,6 +50,33 @@ TEST(PosixListing, PlainFilesOnlyInNtfsOrder) {
             std::vector<std::string>{"\xC8\xE1p.jpg"});
   EXPECT_TRUE(os::ListPlainFiles(folder.text() + "/missing").empty());
   EXPECT_TRUE(os::ListPlainFiles(folder.text() + "/notes.txt").empty());
+}
+
+// Long names that agree in their first 16 letters, differ only in letter case, or
+// begin one another: in the order of their upper-cased letters, ties by their bytes.
+TEST(PosixListing, LongAndCaseOnlyDifferentNamesInNtfsOrder) {
+  auto listsBefore = [](const std::string& a, const std::string& b) {
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+      const unsigned char ra = cp1250::OrderRank(static_cast<unsigned char>(a[i]));
+      const unsigned char rb = cp1250::OrderRank(static_cast<unsigned char>(b[i]));
+      if (ra != rb) return ra < rb;
+    }
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+  };
+  std::mt19937 random(16);
+  const std::vector<std::string> letters = {"a", "A", "b", "č", "Č", "_"};  // UTF-8, as on disk
+  TempFolder folder;
+  std::set<std::string> written;
+  for (int i = 0; i < 300; ++i) {
+    std::string name = "S55000000000000";
+    for (size_t k = 0, length = 1 + random() % 5; k < length; ++k) {
+      name += letters[random() % letters.size()];
+    }
+    if (written.insert(name).second) WriteFile(folder.path(), name);
+  }
+  const std::vector<std::string> names = os::ListPlainFiles(folder.text());
+  EXPECT_EQ(names.size(), written.size());
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), listsBefore));
 }
 
 TEST(PosixListing, CzechNamesRoundTripThroughTheDisk) {

@@ -1,6 +1,7 @@
 #include "gallery/names.h"
 
 #include <algorithm>
+#include <array>
 
 #include "os/cp1250.h"
 #include "os/os.h"
@@ -10,16 +11,30 @@ namespace {
 constexpr size_t kPrefixLength = 11;
 const std::string kPictureEnding = ".jpg";
 
-bool SameLetter(char a, char b) {
-  return cp1250::Upper(static_cast<unsigned char>(a)) ==
-         cp1250::Upper(static_cast<unsigned char>(b));
+// The upper-case form of every byte, looked up for each character compared.
+const std::array<unsigned char, 256> kUpper = [] {
+  std::array<unsigned char, 256> upper;
+  for (int byte = 0; byte < 256; ++byte) upper[byte] = cp1250::Upper(byte);
+  return upper;
+}();
+
+unsigned char UpperOf(char c) { return kUpper[static_cast<unsigned char>(c)]; }
+
+bool SameLetter(char a, char b) { return UpperOf(a) == UpperOf(b); }
+
+// FNV-1a over the upper-cased first `length` characters of `name`.
+uint64_t PrefixHash(const std::string& name, size_t length) {
+  uint64_t hash = 14695981039346656037u;
+  for (size_t i = 0; i < length; ++i) hash = (hash ^ UpperOf(name[i])) * 1099511628211u;
+  return hash;
 }
 
-// The upper-cased form of the first `length` characters of `name`.
-std::string UpperPrefix(const std::string& name, size_t length) {
-  std::string key(name, 0, length);
-  for (char& c : key) c = static_cast<char>(cp1250::Upper(static_cast<unsigned char>(c)));
-  return key;
+// Whether the first `length` characters of `a` and `b` are the same letters.
+bool SamePrefix(const std::string& a, const std::string& b, size_t length) {
+  for (size_t i = 0; i < length; ++i) {
+    if (!SameLetter(a[i], b[i])) return false;
+  }
+  return true;
 }
 
 const std::string kNone;
@@ -32,33 +47,49 @@ std::string PrefixPattern(const std::string& name) {
   return NamePrefix(name) + "*" + kPictureEnding;
 }
 
+// Appends DescriptionSuffix(partner, start) to `text`.
+void AppendDescriptionSuffix(std::string& text, const std::string& partner, size_t start) {
+  if (partner.size() >= start + 4)
+    text.append(partner, start - 1, partner.size() - 4 - (start - 1));
+}
+
 std::string DescriptionSuffix(const std::string& partner, size_t start) {
-  if (partner.size() < start + 4) return std::string();
-  return partner.substr(start - 1, partner.size() - 4 - (start - 1));
+  std::string suffix;
+  AppendDescriptionSuffix(suffix, partner, start);
+  return suffix;
 }
 
 // Only '*' is special: it matches any run of characters, none included. All other
 // characters compare without regard to letter case, accented letters included.
-// Greedy with one backtrack point: linear for patterns with one star.
+// What follows the last star must end the name; before it, greedy with one
+// backtrack point. Linear for patterns with one star, such as "*.jpg".
 bool WildcardMatch(const std::string& pattern, const std::string& name) {
+  const size_t lastStar = pattern.rfind('*');
+  const size_t tail =
+      lastStar == std::string::npos ? pattern.size() : pattern.size() - lastStar - 1;
+  if (name.size() < tail) return false;
+  const size_t end = name.size() - tail;
+  for (size_t i = 0; i < tail; ++i) {
+    if (!SameLetter(pattern[pattern.size() - tail + i], name[end + i])) return false;
+  }
+  if (lastStar == std::string::npos) return end == 0;
   size_t p = 0, n = 0;
   size_t starAt = std::string::npos, resumeAt = 0;
-  while (n < name.size()) {
-    if (p < pattern.size() && pattern[p] == '*') {
+  while (p < lastStar) {
+    if (pattern[p] == '*') {
       starAt = p++;
       resumeAt = n;
-    } else if (p < pattern.size() && SameLetter(pattern[p], name[n])) {
+    } else if (n < end && SameLetter(pattern[p], name[n])) {
       ++p;
       ++n;
-    } else if (starAt != std::string::npos) {
+    } else if (starAt != std::string::npos && resumeAt < end) {
       p = starAt + 1;
       n = ++resumeAt;
     } else {
       return false;
     }
   }
-  while (p < pattern.size() && pattern[p] == '*') ++p;
-  return p == pattern.size();
+  return true;  // the last star takes the rest of the name
 }
 
 std::vector<std::string> DirectorySearch(const std::string& folder, const std::string& pattern) {
@@ -71,24 +102,29 @@ std::vector<std::string> DirectorySearch(const std::string& folder, const std::s
 }
 
 PartnerIndex::PartnerIndex(const std::string& folder)
-    : names_(DirectorySearch(folder, "*" + kPictureEnding)),
-      byLength_(kPrefixLength + 1),
-      built_(kPrefixLength + 1, false) {}
+    : names_(DirectorySearch(folder, "*" + kPictureEnding)), byLength_(kPrefixLength + 1) {}
 
-// For prefix length p: each upper-cased p-character beginning, mapped to the first
-// name that matches "<beginning>*.jpg", i.e. is at least p + 4 characters long.
-const PartnerIndex::FirstByPrefix& PartnerIndex::PrefixesOfLength(size_t length) {
-  FirstByPrefix& map = byLength_[length];
-  if (!built_[length]) {
-    built_[length] = true;
-    map.reserve(names_.size());
-    for (uint32_t i = 0; i < names_.size(); ++i) {
-      if (names_[i].size() >= length + kPictureEnding.size()) {
-        map.emplace(UpperPrefix(names_[i], length), i);  // keeps the first
+// For prefix length p, a table with open addressing of the names that match
+// "<beginning>*.jpg", i.e. are at least p + 4 characters long: for each
+// upper-cased p-character beginning, the first such name. A slot holds 1 + the
+// name's place in names_, 0 when empty; at most half the slots are used.
+const PartnerIndex::Slots& PartnerIndex::PrefixesOfLength(size_t length) {
+  Slots& slots = byLength_[length];
+  if (!slots.empty()) return slots;
+  size_t size = 2;
+  while (size < 2 * names_.size()) size *= 2;
+  slots.assign(size, 0);
+  for (uint32_t i = 0; i < names_.size(); ++i) {
+    if (names_[i].size() < length + kPictureEnding.size()) continue;
+    for (size_t at = PrefixHash(names_[i], length) & (size - 1);; at = (at + 1) & (size - 1)) {
+      if (slots[at] == 0) {
+        slots[at] = i + 1;
+        break;
       }
+      if (SamePrefix(names_[slots[at] - 1], names_[i], length)) break;  // keeps the first
     }
   }
-  return map;
+  return slots;
 }
 
 const std::string& PartnerIndex::Find(const std::string& name) {
@@ -101,19 +137,29 @@ const std::string& PartnerIndex::Find(const std::string& name) {
     }
     return kNone;
   }
-  const FirstByPrefix& map = PrefixesOfLength(prefix.size());
-  auto found = map.find(UpperPrefix(prefix, prefix.size()));
-  return found == map.end() ? kNone : names_[found->second];
+  const Slots& slots = PrefixesOfLength(prefix.size());
+  const size_t mask = slots.size() - 1;
+  for (size_t at = PrefixHash(prefix, prefix.size()) & mask; slots[at] != 0; at = (at + 1) & mask) {
+    const std::string& candidate = names_[slots[at] - 1];
+    if (SamePrefix(candidate, prefix, prefix.size())) return candidate;
+  }
+  return kNone;
 }
 
-PageEntry PairLowHigh(const std::string& low, const std::string& high) {
-  if (high.empty()) return PageEntry{"", low, low};
-  return PageEntry{high, low, low + DescriptionSuffix(high, 13)};
+void PairLowHigh(const std::string& low, const std::string& high, PageEntry& entry) {
+  entry.high = high;
+  entry.low = low;
+  entry.alt = low;
+  AppendDescriptionSuffix(entry.alt, high, 13);
 }
 
-PageEntry PairHighLow(const std::string& high, const std::string& low) {
-  if (low.empty()) return PageEntry{"", high, high};
-  const std::string alt = high + DescriptionSuffix(low, 12);
-  if (low == high) return PageEntry{"", low, alt};
-  return PageEntry{high, low, alt};
+void PairHighLow(const std::string& high, const std::string& low, PageEntry& entry) {
+  entry.alt = high;
+  AppendDescriptionSuffix(entry.alt, low, 12);
+  if (low.empty() || low == high) {
+    entry.high.clear();  // unlinked: a found twin of the same name, or no thumbnail at all
+  } else {
+    entry.high = high;
+  }
+  entry.low = low.empty() ? high : low;
 }

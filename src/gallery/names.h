@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "gallery/page_writer.h"
@@ -31,15 +30,15 @@ class PartnerIndex {
   const std::string& Find(const std::string& name);
 
  private:
-  using FirstByPrefix = std::unordered_map<std::string, uint32_t>;
-  const FirstByPrefix& PrefixesOfLength(size_t length);
+  using Slots = std::vector<uint32_t>;
+  const Slots& PrefixesOfLength(size_t length);
 
-  std::vector<std::string> names_;       // the folder's plain files, in listing order
-  std::vector<FirstByPrefix> byLength_;  // per prefix length, built when first asked
-  std::vector<bool> built_;
+  std::vector<std::string> names_;  // the folder's plain files, in listing order
+  std::vector<Slots> byLength_;     // per prefix length, built when first asked
 };
 
-// The entry of a thumbnail `low` whose partner in the high folder is `high` ("" if none).
-PageEntry PairLowHigh(const std::string& low, const std::string& high);
-// The entry of a photo `high` whose thumbnail found in the low folder is `low` ("" if none).
-PageEntry PairHighLow(const std::string& high, const std::string& low);
+// Fills `entry` for a thumbnail `low` whose partner in the high folder is `high` ("" if
+// none). A run passes one entry for all its pictures, so its strings keep their room.
+void PairLowHigh(const std::string& low, const std::string& high, PageEntry& entry);
+// Fills `entry` for a photo `high` whose thumbnail found in the low folder is `low` ("" if none).
+void PairHighLow(const std::string& high, const std::string& low, PageEntry& entry);

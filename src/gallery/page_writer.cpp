@@ -1,5 +1,7 @@
 #include "gallery/page_writer.h"
 
+#include <cstring>
+
 #include "os/cp1250.h"
 
 const char* const HomePageUrl = FOTOPLET_HOME_PAGE_URL;
@@ -24,11 +26,15 @@ std::string Footer() {
          "</a></font></p></font></p>\n\n</body>\n</html>";
 }
 
-// A file name as an attribute value. Where names may hold '"', '<' or '>', those
-// are written as entities so that a name cannot end its attribute or add markup.
-std::string AttributeName(const std::string& name) {
-  if (!os::kNamesMayHoldMarkup || name.find_first_of("\"<>") == std::string::npos) return name;
-  std::string out;
+// Appends a file name as an attribute value. Where names may hold '"', '<' or '>',
+// those are written as entities so that a name cannot end its attribute or add markup.
+void AppendName(std::string& out, const std::string& name) {
+  // Names rarely hold any: strcspn finds none in one fast pass (a NUL stops it
+  // early, which only sends the name the slow way).
+  if (!os::kNamesMayHoldMarkup || std::strcspn(name.c_str(), "\"<>") == name.size()) {
+    out += name;
+    return;
+  }
   for (char c : name) {
     switch (c) {
       case '"':
@@ -44,7 +50,6 @@ std::string AttributeName(const std::string& name) {
         out += c;
     }
   }
-  return out;
 }
 
 }  // namespace
@@ -71,13 +76,18 @@ bool GalleryPageWriter::BeginPage(const std::string& path, const GallerySettings
 }
 
 void GalleryPageWriter::WriteEntry(const PageEntry& entry) {
-  const std::string image =
-      "<img src=\"low/" + AttributeName(entry.low) + "\" alt=\"" + AttributeName(entry.alt) + "\">";
-  if (entry.high.empty()) {
-    Append(image + "\n");
-  } else {
-    Append("<a href=\"high/" + AttributeName(entry.high) + "\"> " + image + "</a>\n");
+  // Appended piece by piece: a large gallery makes no string per entry.
+  const bool linked = !entry.high.empty();
+  if (linked) {
+    buffer_ += "<a href=\"high/";
+    AppendName(buffer_, entry.high);
+    buffer_ += "\"> ";
   }
+  buffer_ += "<img src=\"low/";
+  AppendName(buffer_, entry.low);
+  buffer_ += "\" alt=\"";
+  AppendName(buffer_, entry.alt);
+  buffer_ += linked ? "\"></a>\n" : "\">\n";
   if (buffer_.size() >= kFlushSize) Flush();
 }
 

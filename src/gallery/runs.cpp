@@ -27,8 +27,10 @@ void MakeGalleryLowHigh(const GallerySettings& settings, RunHost& host) {
     return;
   }
   PartnerIndex high("high");
+  PageEntry entry;
   for (const std::string& low : DirectorySearch("low", "*.jpg")) {
-    page.WriteEntry(PairLowHigh(low, high.Find(low)));
+    PairLowHigh(low, high.Find(low), entry);
+    page.WriteEntry(entry);
   }
   if (!page.EndPage()) {
     ReportUnwritable(fileName, true, host);
@@ -48,8 +50,10 @@ void MakeGalleryHighLow(const GallerySettings& settings, const std::string& high
   os::CreateFolder(highDir + os::kPathSeparator + "low");  // may exist already
   os::CreateFolder(highDir + os::kPathSeparator + "high");
   PartnerIndex low(lowDir);
+  PageEntry entry;
   for (const std::string& high : DirectorySearch(highDir, "*.jpg")) {
-    page.WriteEntry(PairHighLow(high, low.Find(high)));
+    PairHighLow(high, low.Find(high), entry);
+    page.WriteEntry(entry);
   }
   if (!page.EndPage()) {
     ReportUnwritable(pagePath, false, host);

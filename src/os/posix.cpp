@@ -10,7 +10,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "os/cp1250.h"
@@ -21,7 +25,7 @@ extern char** environ;
 namespace os {
 namespace {
 
-bool IsAscii(const std::string& text) {
+bool IsAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(),
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
@@ -75,32 +79,71 @@ bool IsOfType(int dirFd, const dirent& entry, mode_t type) {
   return fstatat(dirFd, entry.d_name, &info, 0) == 0 && (info.st_mode & S_IFMT) == type;
 }
 
-// NTFS lists a folder in the order of its upper-cased names; names equal but for
-// letter case (possible here, not there) keep a fixed order by their bytes.
-bool ListsBefore(const std::string& a, const std::string& b) {
-  size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    unsigned char ra = cp1250::OrderRank(static_cast<unsigned char>(a[i]));
-    unsigned char rb = cp1250::OrderRank(static_cast<unsigned char>(b[i]));
-    if (ra != rb) return ra < rb;
+// Where a name lies in the text of a listing, and its first 16 order ranks packed
+// into two numbers, first rank highest; 0 past its end, as only NUL ranks 0.
+struct ListedName {
+  uint64_t head[2];
+  uint32_t at, size;
+};
+
+unsigned char RankOf(char c) {
+  static const std::array<unsigned char, 256> kRanks = [] {
+    std::array<unsigned char, 256> ranks;
+    for (int byte = 0; byte < 256; ++byte) ranks[byte] = cp1250::OrderRank(byte);
+    return ranks;
+  }();
+  return kRanks[static_cast<unsigned char>(c)];
+}
+
+// The names put in the order NTFS lists a folder: the order of their upper-cased
+// names; names equal but for letter case (possible here, not there) keep a fixed
+// order by their bytes. Most comparisons end within the packed ranks. The strings
+// are made in that order, so a run reading them in turn finds them side by side.
+std::vector<std::string> InListingOrder(const std::string& text, std::vector<ListedName>& names) {
+  for (ListedName& name : names) {
+    for (uint32_t j = 0; j < 16; ++j) {
+      name.head[j / 8] = name.head[j / 8] << 8 | (j < name.size ? RankOf(text[name.at + j]) : 0);
+    }
   }
-  if (a.size() != b.size()) return a.size() < b.size();
-  return a < b;
+  std::sort(names.begin(), names.end(), [&](const ListedName& a, const ListedName& b) {
+    if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
+    if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
+    for (uint32_t j = 16; j < a.size && j < b.size; ++j) {
+      const unsigned char ra = RankOf(text[a.at + j]), rb = RankOf(text[b.at + j]);
+      if (ra != rb) return ra < rb;
+    }
+    if (a.size != b.size) return a.size < b.size;
+    return text.compare(a.at, a.size, text, b.at, b.size) < 0;
+  });
+  std::vector<std::string> sorted;
+  sorted.reserve(names.size());
+  for (const ListedName& name : names) sorted.emplace_back(text, name.at, name.size);
+  return sorted;
 }
 
 // The names in `folder` of entries of one file type (S_IFREG, S_IFDIR), listed as NTFS
-// lists them; hidden entries, "." and ".." are left out.
+// lists them; hidden entries, "." and ".." are left out. The names are gathered in
+// one text first: no string per name until they are in order.
 std::vector<std::string> ListEntries(const std::string& folder, mode_t type) {
-  std::vector<std::string> names;
   DIR* dir = opendir(ToDisk(folder).c_str());
-  if (dir == nullptr) return names;
+  if (dir == nullptr) return {};
+  std::string text;
+  std::vector<ListedName> names;
   while (const dirent* entry = readdir(dir)) {
     if (entry->d_name[0] == '.') continue;  // hidden entries, "." and ".."
-    if (IsOfType(dirfd(dir), *entry, type)) names.push_back(FromDisk(entry->d_name));
+    if (!IsOfType(dirfd(dir), *entry, type)) continue;
+    const std::string_view name(entry->d_name);
+    const size_t at = text.size();
+    if (IsAscii(name)) {
+      text += name;
+    } else {
+      text += FromDisk(std::string(name));
+    }
+    names.push_back(
+        ListedName{{0, 0}, static_cast<uint32_t>(at), static_cast<uint32_t>(text.size() - at)});
   }
   closedir(dir);
-  std::sort(names.begin(), names.end(), ListsBefore);
-  return names;
+  return InListingOrder(text, names);
 }
 
 std::vector<pid_t> spawnedOpeners;
@@ -134,9 +177,13 @@ bool PageFile::Write(const char* data, std::size_t size) {
   if (handle_ < 0) return false;
   std::string text;
   text.reserve(size + size / 16);
-  for (std::size_t i = 0; i < size; ++i) {
-    if (data[i] == '\n') text += '\r';
-    text += data[i];
+  const char* end = data + size;
+  for (const char* line = data; line < end;) {  // a line at a time, "\n" made CR LF
+    const char* feed = static_cast<const char*>(std::memchr(line, '\n', end - line));
+    if (feed == nullptr) feed = end;
+    text.append(line, feed);
+    if (feed < end) text += "\r\n";
+    line = feed + 1;
   }
   const char* rest = text.data();
   std::size_t left = text.size();
