@@ -172,7 +172,6 @@ TEST(TFhlavni, RunsReceiveTheWindowsSettings) {
   // The designed defaults.
   form.Click(Control::Bmake);
   ASSERT_EQ(recorder.settings.size(), 1u);
-  const GallerySettings defaults;
   const GallerySettings& got = recorder.settings[0];
   EXPECT_EQ(got.fileName, "index.htm");
   EXPECT_EQ(got.title, "Galerie fotografii ze Siemensu S55");

@@ -68,7 +68,7 @@ Fl_Widget* FltkForm::Create(const ControlDef& def) {
     }
     case ControlKind::Edit: {
       auto* input = Styled(new Fl_Input(r.left, r.top, r.width, r.height), def);
-      input->box(FL_FLAT_BOX);
+      input->box(def.framed ? FL_DOWN_BOX : FL_FLAT_BOX);
       input->textfont(ToFlFont(def.font));
       input->textsize(ToFlSize(def.font));
       input->textcolor(ToFlColor(def.textColour));
