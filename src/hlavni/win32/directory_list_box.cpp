@@ -50,7 +50,10 @@ void DirectoryListBox::Fill() {
     SendMessageW(list_, LB_ADDSTRING, 0,
                  reinterpret_cast<LPARAM>(Wide(os::SystemToUtf8(entry.name)).c_str()));
   }
-  SendMessageW(list_, LB_SETCURSEL, static_cast<WPARAM>(directory_.CurrentIndex()), 0);
+  // The directory selected, in the second row under its parent where there is one.
+  const int current = directory_.CurrentIndex();
+  SendMessageW(list_, LB_SETCURSEL, static_cast<WPARAM>(current), 0);
+  SendMessageW(list_, LB_SETTOPINDEX, static_cast<WPARAM>(current > 0 ? current - 1 : 0), 0);
   SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list_, nullptr, TRUE);
 

@@ -26,13 +26,13 @@ DWORD StyleOf(const ControlDef& def) {
       return style | SS_NOPREFIX |
              (def.align == TextAlign::Left ? SS_LEFTNOWORDWRAP : SS_CENTER);  // TopCentre too
     case ControlKind::Edit:
-      return style | ES_AUTOHSCROLL;  // no border: silver text on the window's blue
+      return style | ES_AUTOHSCROLL | (def.framed ? WS_BORDER : 0);
     case ControlKind::CheckBox:
       return style | BS_AUTOCHECKBOX;
     case ControlKind::Button:
       return style | BS_OWNERDRAW;  // so that its caption can be navy
     case ControlKind::Memo:
-      return style | ES_MULTILINE | ES_READONLY |
+      return style | ES_MULTILINE | ES_READONLY | (def.framed ? WS_BORDER : 0) |
              (def.align == TextAlign::Right ? ES_RIGHT : ES_LEFT);
     case ControlKind::Picture:
       return style | SS_BITMAP;
@@ -189,9 +189,13 @@ void Win32Form::CreateControls() {
 
 HWND Win32Form::CreateControl(const ControlDef& def) {
   const std::wstring text = def.kind == ControlKind::Memo ? WithCrLf(def.text) : Wide(def.text);
+  int width = def.place.width;
+  if (def.kind == ControlKind::Label && def.align == TextAlign::Left && !text.empty()) {
+    width = std::max(width, TextWidth(text, def.font));  // grows to fit its text in any font
+  }
   HWND control = CreateWindowExW(
-      0, ClassOf(def.kind), text.c_str(), StyleOf(def), def.place.left, def.place.top,
-      def.place.width, def.place.height, window_,
+      0, ClassOf(def.kind), text.c_str(), StyleOf(def), def.place.left, def.place.top, width,
+      def.place.height, window_,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstId + static_cast<int>(def.id))), instance_,
       nullptr);
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font(def.font)), FALSE);
@@ -213,6 +217,16 @@ HWND Win32Form::CreateControl(const ControlDef& def) {
       break;
   }
   return control;
+}
+
+int Win32Form::TextWidth(const std::wstring& text, const FontDef& font) {
+  HDC dc = GetDC(window_);
+  HGDIOBJ old = SelectObject(dc, Font(font));
+  SIZE size = {0, 0};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(window_, dc);
+  return static_cast<int>(size.cx);
 }
 
 void Win32Form::AddTooltip(Control id) {

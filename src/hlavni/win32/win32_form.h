@@ -55,6 +55,7 @@ class Win32Form : public FormView {
   HWND Item(Control id) const { return controls_[static_cast<int>(id)]; }
   HBRUSH Brush(Colour colour);
   HFONT Font(const FontDef& font);
+  int TextWidth(const std::wstring& text, const FontDef& font);
 
   HINSTANCE instance_;
   std::string title_;
