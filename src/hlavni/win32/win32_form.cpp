@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <exception>
 #include <vector>
 
 #include "hlavni/pictures.h"
@@ -115,7 +116,6 @@ void Win32Form::Show(int showCommand) {
   windowClass.hInstance = instance_;
   windowClass.hIcon = LoadIconW(instance_, MAKEINTRESOURCEW(kIconResource));
   windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-  windowClass.hbrBackground = Brush(kForm.background);
   windowClass.lpszClassName = kWindowClass;
   RegisterClassExW(&windowClass);
 
@@ -307,7 +307,14 @@ LRESULT CALLBACK Win32Form::WindowProc(HWND window, UINT message, WPARAM wParam,
   }
   auto* form = reinterpret_cast<Win32Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  return form->OnMessage(message, wParam, lParam);
+  try {  // no exception may unwind through the system's code that called us
+    return form->OnMessage(message, wParam, lParam);
+  } catch (const std::exception& error) {
+    form->ShowMessage(error.what());
+  } catch (...) {
+    form->ShowMessage(kUnknownError);
+  }
+  return 0;
 }
 
 LRESULT Win32Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -320,6 +327,12 @@ LRESULT Win32Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORLISTBOX:
       return ColourControl(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_ERASEBKGND: {  // the form's colour (the class has no brush: it outlives forms)
+      RECT client;
+      GetClientRect(window_, &client);
+      FillRect(reinterpret_cast<HDC>(wParam), &client, Brush(kForm.background));
+      return 1;
+    }
     case WM_MEASUREITEM:
       reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = 16;
       return TRUE;

@@ -23,6 +23,7 @@ class Win32Form : public FormView {
   // Creates the window and its controls, runs FormCreate and shows the window.
   void Show(int showCommand);
   HWND Handle() const { return window_; }
+  HWND Item(Control id) const { return controls_[static_cast<int>(id)]; }
   // Takes Tab and Shift+Tab for the window: true when `message` was one of them.
   bool PreTranslate(const MSG& message);
 
@@ -52,7 +53,6 @@ class Win32Form : public FormView {
   LRESULT ColourControl(HDC dc, HWND control);
   void DrawButton(const DRAWITEMSTRUCT& item, const ControlDef& def) const;
   DirectoryListBox* ListOf(HWND control) const;
-  HWND Item(Control id) const { return controls_[static_cast<int>(id)]; }
   HBRUSH Brush(Colour colour);
   HFONT Font(const FontDef& font);
   int TextWidth(const std::wstring& text, const FontDef& font);

@@ -1,0 +1,280 @@
+// The Win32 window in-process (under Wine and Xvfb): the window's frame, every
+// control at its place with its class, text, font and colours, both layouts, the
+// tooltips, the Tab order and the directory lists.
+#include "hlavni/win32/win32_form.h"
+
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "hlavni/application.h"
+#include "hlavni/win32/text.h"
+#include "os/os.h"
+#include "test_support.h"
+
+namespace {
+
+using testing_support::TempFolder;
+using win32::Win32Form;
+namespace fs = std::filesystem;
+
+class Window : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string reason;
+    ASSERT_TRUE(application::Initialize(&reason)) << reason;
+  }
+  void SetUp() override {
+    form = std::make_unique<Win32Form>(GetModuleHandleW(nullptr), kApplicationTitle);
+    form->Show(SW_SHOWNORMAL);
+    Pump();
+  }
+  void TearDown() override {
+    form.reset();
+    MSG quit;  // the closed window's WM_QUIT
+    PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+  }
+  // Handles what is waiting, so that the window is as a user would see it.
+  static void Pump() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+  }
+  HWND Item(Control id) const { return form->Item(id); }
+  void Press(Control id) { SendMessageW(Item(id), BM_CLICK, 0, 0); }
+  // A control's place in the window's client area.
+  RECT PlaceOf(Control id) const {
+    RECT box;
+    GetWindowRect(Item(id), &box);
+    MapWindowPoints(nullptr, form->Handle(), reinterpret_cast<POINT*>(&box), 2);
+    return box;
+  }
+  std::wstring ClassOf(Control id) const {
+    wchar_t name[64];
+    GetClassNameW(Item(id), name, 64);
+    return name;
+  }
+  int Tooltips() const {
+    HWND tooltip = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr);
+    while (tooltip != nullptr && GetWindow(tooltip, GW_OWNER) != form->Handle()) {
+      tooltip = FindWindowExW(nullptr, tooltip, TOOLTIPS_CLASSW, nullptr);
+    }
+    return tooltip ? static_cast<int>(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0)) : -1;
+  }
+
+  std::unique_ptr<Win32Form> form;
+};
+
+TEST_F(Window, FrameAndCollapsedSize) {
+  HWND window = form->Handle();
+  EXPECT_EQ(win32::WindowText(window), "Fotoplet");
+  const LONG style = GetWindowLongW(window, GWL_STYLE);
+  EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX),
+            WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX);
+  EXPECT_EQ(style & (WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
+  RECT outer, client;
+  GetWindowRect(window, &outer);
+  GetClientRect(window, &client);
+  EXPECT_EQ(std::make_pair(outer.left, outer.top), std::make_pair(200L, 108L));
+  EXPECT_EQ(client.right, 466);
+  EXPECT_EQ(outer.bottom - outer.top, 325);
+  EXPECT_EQ(form->Height(), 325);
+}
+
+TEST_F(Window, ControlsAsDesigned) {
+  for (const ControlDef& def : kControls) {
+    SCOPED_TRACE(def.name);
+    const RECT place = PlaceOf(def.id);
+    EXPECT_EQ(place.left, def.place.left);
+    EXPECT_EQ(place.top, def.place.top);
+    EXPECT_EQ(place.bottom - place.top, def.place.height);
+    if (def.kind == ControlKind::Label && def.align == TextAlign::Left) {
+      EXPECT_GE(place.right - place.left, def.place.width);  // grown to its text
+    } else {
+      EXPECT_EQ(place.right - place.left, def.place.width);
+    }
+
+    const std::wstring expectedClass =
+        def.kind == ControlKind::Edit || def.kind == ControlKind::Memo         ? L"Edit"
+        : def.kind == ControlKind::Button || def.kind == ControlKind::CheckBox ? L"Button"
+        : def.kind == ControlKind::DirectoryList                               ? L"ListBox"
+                                                                               : L"Static";
+    EXPECT_EQ(CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, ClassOf(def.id).c_str(), -1,
+                             expectedClass.c_str(), -1),
+              CSTR_EQUAL);
+    const LONG style = GetWindowLongW(Item(def.id), GWL_STYLE);
+    EXPECT_EQ((style & WS_TABSTOP) != 0, def.tabOrder != kNoTabStop);
+    if (def.kind == ControlKind::Edit) {
+      EXPECT_EQ(style & WS_BORDER, 0);  // silver text straight on the window's blue
+      if (def.maxLength > 0) {
+        EXPECT_EQ(SendMessageW(Item(def.id), EM_GETLIMITTEXT, 0, 0), def.maxLength);
+      }
+    }
+    if (def.kind == ControlKind::CheckBox) {
+      EXPECT_EQ(SendMessageW(Item(def.id), BM_GETCHECK, 0, 0) == BST_CHECKED, def.checked);
+    }
+    if (def.kind != ControlKind::Memo && def.kind != ControlKind::DirectoryList &&
+        def.id != Control::Label10 && def.id != Control::Label11) {
+      EXPECT_EQ(form->Text(def.id), def.text);
+    }
+
+    if (def.kind != ControlKind::Picture) {  // a picture has no text
+      LOGFONTW font = {};
+      GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Item(def.id), WM_GETFONT, 0, 0)), sizeof font,
+                 &font);
+      EXPECT_EQ(win32::Utf8(font.lfFaceName), def.font.face);
+      EXPECT_EQ(font.lfHeight, def.font.height);
+      EXPECT_EQ(font.lfItalic != 0, def.font.italic);
+      EXPECT_EQ(font.lfCharSet, EASTEUROPE_CHARSET);
+    }
+  }
+  std::string memo = form->Text(Control::Memo1);  // the edit control's lines end in CR LF
+  memo.erase(std::remove(memo.begin(), memo.end(), '\r'), memo.end());
+  EXPECT_EQ(memo, Describe(Control::Memo1).text);
+}
+
+TEST_F(Window, ColoursComeFromTheTable) {
+  HDC dc = GetDC(form->Handle());
+  for (Control id : {Control::Label1, Control::Esoubor, Control::CBnahled, Control::Shape1}) {
+    const ControlDef& def = Describe(id);
+    const UINT message = def.kind == ControlKind::Edit ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC;
+    auto brush = reinterpret_cast<HBRUSH>(SendMessageW(
+        form->Handle(), message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(Item(id))));
+    LOGBRUSH fill = {};
+    GetObjectW(brush, sizeof fill, &fill);
+    EXPECT_EQ(fill.lbColor, win32::ToColorRef(def.background)) << def.name;
+    EXPECT_EQ(GetTextColor(dc), win32::ToColorRef(def.textColour)) << def.name;
+  }
+  ReleaseDC(form->Handle(), dc);
+}
+
+// Bmakehl switches the layout; twice gives back exactly the collapsed window.
+TEST_F(Window, LayoutsAndHints) {
+  auto state = [&] {
+    return std::make_tuple(form->Height(), form->Visible(Control::Label8),
+                           form->Visible(Control::Label9), form->Visible(Control::Shape1),
+                           form->Enabled(Control::Bmakehl2), form->Enabled(Control::DLBHigh),
+                           form->Enabled(Control::DLBLow), form->Text(Control::Bmakehl),
+                           Tooltips());
+  };
+  const auto collapsed = state();
+  EXPECT_EQ(collapsed, std::make_tuple(325, false, false, false, false, false, false,
+                                       std::string("Vytvoř galerii (&H->L)"), 3));
+  Press(Control::Bmakehl);
+  EXPECT_EQ(state(), std::make_tuple(425, true, true, true, true, true, true,
+                                     std::string("&Skrýt výběr"), 2));
+  Press(Control::Bmakehl);
+  EXPECT_EQ(state(), collapsed);
+}
+
+// Tab and Shift+Tab follow the table's tab order over the controls that can be reached.
+TEST_F(Window, TabOrder) {
+  auto names = [&](bool expanded) {
+    if (expanded) Press(Control::Bmakehl);
+    SetFocus(Item(Control::Bmake));
+    std::vector<std::string> order;
+    for (int i = 0; i < 20; ++i) {
+      const auto found =
+          std::find_if(std::begin(kControls), std::end(kControls),
+                       [&](const ControlDef& def) { return Item(def.id) == GetFocus(); });
+      order.push_back(found == std::end(kControls) ? "?" : found->name);
+      MSG tab = {GetFocus(), WM_KEYDOWN, VK_TAB, 0, 0, {0, 0}};
+      EXPECT_TRUE(form->PreTranslate(tab));
+      if (GetFocus() == Item(Control::Bmake)) break;
+    }
+    return order;
+  };
+  const std::vector<std::string> fields = {
+      "Esoubor", "CBrespektovatnazev", "Etitle", "Ebgcolor", "Etext", "Elink", "Evlink", "Ealink",
+      "CBnahled"};
+  std::vector<std::string> collapsed = {"Bmake", "Bmakehl", "Bend"};
+  collapsed.insert(collapsed.end(), fields.begin(), fields.end());
+  EXPECT_EQ(names(false), collapsed);
+  std::vector<std::string> expanded = {"Bmake", "Bmakehl", "Bend", "DLBHigh", "DLBLow", "Bmakehl2"};
+  expanded.insert(expanded.end(), fields.begin(), fields.end());
+  EXPECT_EQ(names(true), expanded);
+
+  // Tabbing into an edit selects its text, as in a dialog box.
+  SetFocus(Item(Control::Bend));
+  for (int i = 0; i < 4; ++i) {
+    MSG tab = {GetFocus(), WM_KEYDOWN, VK_TAB, 0, 0, {0, 0}};
+    form->PreTranslate(tab);
+  }
+  EXPECT_EQ(GetFocus(), Item(Control::Esoubor));
+  DWORD start = 0, end = 0;
+  SendMessageW(Item(Control::Esoubor), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(std::make_pair(start, end), std::make_pair(0UL, 9UL));
+}
+
+// The lists start on the current directory; opening an entry (Enter) changes the
+// list, its path label and the process's current directory.
+TEST(Win32DirectoryList, OpensWithEnterAndDoubleClick) {
+  TempFolder temp(true);
+  fs::create_directories(temp.path() / fs::u8path("čtvrtek") / "low");
+  std::string reason;
+  ASSERT_TRUE(application::Initialize(&reason));
+  auto form = std::make_unique<Win32Form>(GetModuleHandleW(nullptr), kApplicationTitle);
+  form->Show(SW_SHOWNORMAL);
+  const std::string start = os::CurrentDirectory();
+  EXPECT_EQ(form->Directory(Control::DLBHigh), start);
+  EXPECT_EQ(form->Directory(Control::DLBLow), start);
+  EXPECT_EQ(form->Text(Control::Label10), os::SystemToUtf8(start));
+
+  SendMessageW(form->Item(Control::Bmakehl), BM_CLICK, 0, 0);  // the lists are enabled now
+  HWND high = form->Item(Control::DLBHigh);
+  const LRESULT current = SendMessageW(high, LB_GETCURSEL, 0, 0);
+  ASSERT_EQ(SendMessageW(high, LB_GETCOUNT, 0, 0), current + 2);  // one subfolder
+  SendMessageW(high, LB_SETCURSEL, current + 1, 0);
+  SetFocus(high);
+  SendMessageW(form->Handle(), WM_COMMAND, IDOK, 0);  // Enter, as the dialog manager sends it
+  const std::string czech = start + "\\\xE8tvrtek";
+  EXPECT_EQ(form->Directory(Control::DLBHigh), czech);
+  EXPECT_EQ(os::CurrentDirectory(), czech);
+  EXPECT_EQ(form->Text(Control::Label10), os::SystemToUtf8(czech));
+  EXPECT_EQ(form->Directory(Control::DLBLow), start);  // the other list stays
+
+  HWND low = form->Item(Control::DLBLow);
+  SendMessageW(low, LB_SETCURSEL, 0, 0);  // the drive's root
+  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(low), LBN_DBLCLK),
+               reinterpret_cast<LPARAM>(low));
+  EXPECT_EQ(form->Directory(Control::DLBLow), start.substr(0, 3));  // for example "C:\"
+  EXPECT_EQ(os::CurrentDirectory(), start.substr(0, 3));
+  os::ChangeCurrentDirectory(start);
+  form.reset();
+  MSG quit;
+  PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+}
+
+// A path too long for its label is shortened to the label's width.
+TEST(Win32DirectoryList, LongPathIsShortened) {
+  TempFolder temp(true);
+  std::string deep = temp.text();
+  for (int i = 0; i < 6; ++i) {
+    deep += "\\a rather long folder name " + std::to_string(i);
+    ASSERT_TRUE(os::CreateFolder(deep));
+  }
+  ASSERT_TRUE(os::ChangeCurrentDirectory(deep));
+  auto form = std::make_unique<Win32Form>(GetModuleHandleW(nullptr), kApplicationTitle);
+  form->Show(SW_SHOWNORMAL);
+  const std::string shown = form->Text(Control::Label11);
+  EXPECT_NE(shown, deep);
+  EXPECT_EQ(shown.substr(0, 6), deep.substr(0, 3) + "...");
+  EXPECT_EQ(shown.substr(shown.size() - 28), "\\a rather long folder name 5");
+  HWND label = form->Item(Control::Label11);
+  HDC dc = GetDC(label);
+  SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+  SIZE size;
+  const std::wstring wide = win32::Wide(shown);
+  GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+  ReleaseDC(label, dc);
+  EXPECT_LE(size.cx, 300);
+  os::ChangeCurrentDirectory(temp.text());
+  form.reset();
+  MSG quit;
+  PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+}
+
+}  // namespace
