@@ -1,5 +1,7 @@
 #include "figures.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -52,12 +54,10 @@ const Listing kListings[] = {{"ListingLsU", "ls -U low high"},
                              {"ListingFind", "find low high -name '*.jpg'"}};
 
 struct GalleryRun {
-  const char* name;     // the benchmark inside the process
-  const char* process;  // the benchmark of the whole process
+  const char* name;
   const char* label;
 };
-const GalleryRun kRuns[] = {{"LowHigh", "ProcessLowHigh", "low-to-high"},
-                            {"HighLow", "ProcessHighLow", "high-to-low"}};
+const GalleryRun kRuns[] = {{"LowHigh", "low-to-high"}, {"HighLow", "high-to-low"}};
 
 // One line about a goal: what was measured, then "met" or "not met".
 void Goal(const std::string& goal, double measured, double limit, const char* format) {
@@ -70,6 +70,8 @@ void Goal(const std::string& goal, double measured, double limit, const char* fo
 }
 
 }  // namespace
+
+Figures::Figures() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
 
 void Figures::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
@@ -100,6 +102,9 @@ double Figures::Counter(const std::string& name, std::size_t size,
 }
 
 void PrintSummary(const Figures& figures, const std::vector<std::size_t>& sizes) {
+  std::printf(
+      "\nMedians. A run is timed inside a process of its own; \"whole process\" is that\n"
+      "process from start to exit, the one compared with ls -U and find.\n");
   std::printf("\n%9s  %-28s %10s %12s %14s %12s %8s %8s\n", "pictures", "run", "per run",
               "per picture", "whole process", "peak memory", "/ ls -U", "/ find");
   for (std::size_t n : sizes) {
@@ -107,16 +112,19 @@ void PrintSummary(const Figures& figures, const std::vector<std::size_t>& sizes)
     const double find = figures.Seconds("ListingFind", n);
     for (const GalleryRun& run : kRuns) {
       const double inside = figures.Seconds(run.name, n);
-      const double whole = figures.Seconds(run.process, n);
+      const double whole = figures.Counter(run.name, n, "whole_s");
       std::printf("%9s  %-28s %10s %12s %14s %12s %8s %8s\n", Count(n).c_str(), run.label,
                   Time(inside).c_str(), Time(inside / n).c_str(), Time(whole).c_str(),
-                  Number(figures.Counter(run.process, n, "peak_MiB"), "%.1f MiB").c_str(),
+                  Number(figures.Counter(run.name, n, "peak_MiB"), "%.1f MiB").c_str(),
                   Number(whole / ls, "%.2fx").c_str(), Number(whole / find, "%.2fx").c_str());
     }
     const double direct = figures.Seconds("OneSearchPerPicture", n);
     if (!std::isnan(direct)) {
-      std::printf("%9s  %-28s %10s %12s\n", Count(n).c_str(), "one search per picture",
-                  Time(direct).c_str(), Time(direct / n).c_str());
+      std::printf(
+          "%9s  %-28s %10s %12s %14s %12s\n", Count(n).c_str(), "one search per picture",
+          Time(direct).c_str(), Time(direct / n).c_str(),
+          Time(figures.Counter("OneSearchPerPicture", n, "whole_s")).c_str(),
+          Number(figures.Counter("OneSearchPerPicture", n, "peak_MiB"), "%.1f MiB").c_str());
     }
     for (const Listing& listing : kListings) {
       std::printf("%9s  %-28s %10s %12s %14s\n", Count(n).c_str(), listing.command, "", "",
@@ -127,7 +135,7 @@ void PrintSummary(const Figures& figures, const std::vector<std::size_t>& sizes)
   std::printf("\n");
   for (const GalleryRun& run : kRuns) {
     std::printf(
-        "100,000 over 10,000, %s: %s\n", run.label,
+        "100,000 over 10,000 pictures, %s run: %s\n", run.label,
         Number(figures.Seconds(run.name, 100000) / figures.Seconds(run.name, 10000), "%.1fx")
             .c_str());
   }
@@ -139,7 +147,7 @@ void PrintSummary(const Figures& figures, const std::vector<std::size_t>& sizes)
   }
 
   std::printf("\n");
-  const double whole = figures.Seconds("ProcessLowHigh", 100000);
+  const double whole = figures.Counter("LowHigh", 100000, "whole_s");
   Goal("100,000 pictures, low-to-high within 3x the time of ls -U low high",
        whole / figures.Seconds("ListingLsU", 100000), 3, "%.2fx");
   Goal("100,000 pictures, low-to-high within the time of find low high -name '*.jpg'",
@@ -149,9 +157,8 @@ void PrintSummary(const Figures& figures, const std::vector<std::size_t>& sizes)
          figures.Seconds(run.name, 100000) / figures.Seconds(run.name, 10000), 12, "%.1fx");
   }
   for (const GalleryRun& run : kRuns) {
-    const double peak = figures.Counter(run.process, 100000, "peak_MiB");
     // Strictly under the limit.
-    Goal(std::string("peak memory at 100,000 under 64 MiB, ") + run.label, peak,
-         std::nextafter(64.0, 0.0), "%.1f MiB");
+    Goal(std::string("peak memory at 100,000 under 64 MiB, ") + run.label,
+         figures.Counter(run.name, 100000, "peak_MiB"), std::nextafter(64.0, 0.0), "%.1f MiB");
   }
 }

@@ -12,6 +12,7 @@
 
 class Figures : public benchmark::ConsoleReporter {
  public:
+  Figures();  // colours only on a terminal
   void ReportRuns(const std::vector<Run>& runs) override;
 
   // Seconds per iteration of `name` at `size`; NaN when it was not run.

@@ -1,16 +1,22 @@
-// Times both gallery runs on folders of 1,000 to 100,000 pictures, inside the
-// process and as whole processes, against `ls -U` and `find` on the same folders,
-// and the direct one-search-per-picture run for comparison.
+// Times both gallery runs on folders of 1,000 to 100,000 pictures, and the direct
+// one-search-per-picture run, against `ls -U` and `find` on the same folders.
+// Every gallery run is made in a process of its own, as a click makes it in a
+// freshly started program: the run is timed inside that process (start-up left
+// out), the process as a whole from outside, and its peak memory is its own.
 //
 //   gallery_bench [--pictures_dir=DIR] [--sizes=1000,10000,100000] [benchmark flags]
-//   gallery_bench --once=low-to-high|high-to-low FOLDER   one run, for whole-process figures
+//   gallery_bench --once=low-to-high|high-to-low|one-search FOLDER
+//       one run in FOLDER; prints its seconds and the process's peak memory in KiB
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,25 +37,53 @@ class SilentHost : public RunHost {
   std::vector<std::string> opened;
 };
 
-GallerySettings Settings(const std::string& fileName = "index.htm") {
+GallerySettings Settings(const std::string& fileName) {
   GallerySettings settings;
   settings.fileName = fileName;
   settings.openWhenDone = false;
   return settings;
 }
 
-// One run in `root`; true when it ended by telling that the page is made.
-bool RunLowHigh(const std::string& root) {
-  SilentHost host;
-  if (chdir(root.c_str()) != 0) return false;
-  MakeGalleryLowHigh(Settings(), host);
-  return host.messages == std::vector<std::string>{"Galerie index.htm vytvorena"};
+// Where each run writes its page, relative to the picture folders' root.
+std::string PagePath(const std::string& kind) {
+  return kind == "high-to-low"  ? "high/index.htm"
+         : kind == "one-search" ? "one-search.htm"
+                                : "index.htm";
 }
 
-bool RunHighLow(const std::string& root) {
+// One run of `kind` in `root`; true when it ended by telling that the page is made.
+bool Run(const std::string& kind, const std::string& root) {
   SilentHost host;
-  MakeGalleryHighLow(Settings(), root + "/high", root + "/low", host);
-  return host.messages == std::vector<std::string>{"Galerie " + root + "/high/index.htm vytvorena"};
+  if (kind == "high-to-low") {
+    MakeGalleryHighLow(Settings("index.htm"), root + "/high", root + "/low", host);
+  } else if (chdir(root.c_str()) != 0) {
+    return false;
+  } else if (kind == "low-to-high") {
+    MakeGalleryLowHigh(Settings("index.htm"), host);
+  } else if (kind == "one-search") {
+    MakeGalleryOneSearchPerPicture(Settings("one-search.htm"), host);
+  } else {
+    return false;
+  }
+  return host.messages.size() == 1 && host.messages[0].find(" vytvorena") != std::string::npos;
+}
+
+// The largest resident set of this process so far, in KiB.
+long PeakKiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  }
+  return 0;
+}
+
+int RunOnce(const std::string& kind, const std::string& root) {
+  const auto start = std::chrono::steady_clock::now();
+  const bool ok = Run(kind, root);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("%.9f %ld\n", seconds, PeakKiB());
+  return ok ? 0 : 1;
 }
 
 std::string ReadFile(const std::string& path) {
@@ -71,95 +105,70 @@ bool PageHolds(const std::string& path, std::size_t entries, std::size_t links) 
   return Occurrences(page, "<img ") == entries && Occurrences(page, "<a href=\"high/") == links;
 }
 
-void Check(benchmark::State& state, bool ok, const char* what) {
-  if (!ok) state.SkipWithError(what);
-}
-
-void PerPicture(benchmark::State& state, std::size_t pictures) {
-  state.counters["per_picture"] = benchmark::Counter(
-      static_cast<double>(pictures),
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
-void LowHigh(benchmark::State& state, const PictureFolders& folders) {
-  for (auto _ : state) {
-    if (!RunLowHigh(folders.root)) state.SkipWithError("the low-to-high run failed");
-  }
-  Check(state, PageHolds(folders.root + "/index.htm", folders.thumbnails, folders.linkedLow),
-        "the low-to-high page lacks pictures or links");
-  PerPicture(state, folders.thumbnails);
-}
-
-void HighLow(benchmark::State& state, const PictureFolders& folders) {
-  for (auto _ : state) {
-    if (!RunHighLow(folders.root)) state.SkipWithError("the high-to-low run failed");
-  }
-  Check(state, PageHolds(folders.root + "/high/index.htm", folders.photos, folders.linkedHigh),
-        "the high-to-low page lacks pictures or links");
-  PerPicture(state, folders.photos);
-}
-
-// The direct run writes its own page, which must equal the indexed run's.
-void OneSearchPerPicture(benchmark::State& state, const PictureFolders& folders) {
-  if (chdir(folders.root.c_str()) != 0) state.SkipWithError("no picture folder");
-  for (auto _ : state) {
-    SilentHost host;
-    MakeGalleryOneSearchPerPicture(Settings("one-search.htm"), host);
-  }
-  Check(state,
-        RunLowHigh(folders.root) &&
-            ReadFile(folders.root + "/one-search.htm") == ReadFile(folders.root + "/index.htm"),
-        "the direct run wrote another page than the indexed run");
-  PerPicture(state, folders.thumbnails);
-}
-
-// Whole processes: the command's wall time, and its peak memory as a counter.
-void Process(benchmark::State& state, const std::vector<std::string>& argv,
-             const std::string& folder) {
-  double peak = 0;
-  for (auto _ : state) {
-    ProcessRun run = RunProcess(argv, folder);
-    if (!run.ok) state.SkipWithError("the command failed");
-    peak = std::max(peak, run.peakMiB);
-  }
-  state.counters["peak_MiB"] = peak;
-}
-
 std::string SelfPath() {
   std::vector<char> path(4096);
   ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
-  return length > 0 ? std::string(path.data(), length) : std::string("gallery_bench");
+  return length > 0 ? std::string(path.data(), static_cast<size_t>(length)) : "gallery_bench";
+}
+
+// A listing command: its whole-process wall time is the figure.
+void Listing(benchmark::State& state, const std::vector<std::string>& argv,
+             const std::string& root) {
+  for (auto _ : state) {
+    const ProcessRun run = RunProcess(argv, root);
+    if (!run.ok) state.SkipWithError("the listing command failed");
+    state.SetIterationTime(run.seconds);
+  }
+}
+
+// A gallery run in a process of its own: the run's time as it measured it, the
+// whole process's wall time and its peak memory as counters.
+void GalleryRun(benchmark::State& state, const std::string& kind, const PictureFolders& folders) {
+  double whole = 0, peakKiB = 0;
+  for (auto _ : state) {
+    const ProcessRun run =
+        RunProcess({SelfPath(), "--once=" + kind, folders.root}, folders.root, true);
+    double seconds = 0;
+    long kib = 0;
+    std::istringstream(run.output) >> seconds >> kib;
+    if (!run.ok || seconds <= 0) state.SkipWithError(("the " + kind + " run failed").c_str());
+    state.SetIterationTime(seconds);
+    whole += run.seconds;
+    peakKiB = std::max(peakKiB, static_cast<double>(kib));
+  }
+  state.counters["whole_s"] = benchmark::Counter(whole, benchmark::Counter::kAvgIterations);
+  state.counters["peak_MiB"] = peakKiB / 1024;
+
+  // The page must show every picture, linked where a partner exists; the direct
+  // run's page must equal the indexed run's.
+  const std::string page = folders.root + "/" + PagePath(kind);
+  bool holds = kind == "high-to-low" ? PageHolds(page, folders.photos, folders.linkedHigh)
+                                     : PageHolds(page, folders.thumbnails, folders.linkedLow);
+  if (holds && kind == "one-search") {
+    holds =
+        Run("low-to-high", folders.root) && ReadFile(page) == ReadFile(folders.root + "/index.htm");
+  }
+  if (!holds) state.SkipWithError(("the " + kind + " page is not the expected one").c_str());
 }
 
 void Register(const PictureFolders& folders, std::size_t n) {
-  const std::string self = SelfPath();
-  const std::string& root = folders.root;
-  auto add = [n](const char* name, auto run) {
-    benchmark::RegisterBenchmark(name, run)
+  const std::string root = folders.root;
+  auto add = [n](const char* name, auto function) {
+    return benchmark::RegisterBenchmark(name, function)
         ->Arg(static_cast<int64_t>(n))
-        ->UseRealTime()
+        ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
   };
-  add("ListingLsU", [root](benchmark::State& s) { Process(s, {"ls", "-U", "low", "high"}, root); });
+  add("ListingLsU", [root](benchmark::State& s) { Listing(s, {"ls", "-U", "low", "high"}, root); });
   add("ListingFind", [root](benchmark::State& s) {
-    Process(s, {"find", "low", "high", "-name", "*.jpg"}, root);
+    Listing(s, {"find", "low", "high", "-name", "*.jpg"}, root);
   });
-  add("ProcessLowHigh", [self, root](benchmark::State& s) {
-    Process(s, {self, "--once=low-to-high", root}, root);
-  });
-  add("ProcessHighLow", [self, root](benchmark::State& s) {
-    Process(s, {self, "--once=high-to-low", root}, root);
-  });
-  add("LowHigh", [folders](benchmark::State& s) { LowHigh(s, folders); });
-  add("HighLow", [folders](benchmark::State& s) { HighLow(s, folders); });
+  add("LowHigh", [folders](benchmark::State& s) { GalleryRun(s, "low-to-high", folders); });
+  add("HighLow", [folders](benchmark::State& s) { GalleryRun(s, "high-to-low", folders); });
   if (n <= 10000) {
-    // Quadratic: at 10,000 pictures one run takes long enough to count once.
-    auto* direct = benchmark::RegisterBenchmark(
-                       "OneSearchPerPicture",
-                       [folders](benchmark::State& s) { OneSearchPerPicture(s, folders); })
-                       ->Arg(static_cast<int64_t>(n))
-                       ->UseRealTime()
-                       ->Unit(benchmark::kMillisecond);
+    auto* direct = add("OneSearchPerPicture",
+                       [folders](benchmark::State& s) { GalleryRun(s, "one-search", folders); });
+    // Its time grows with the square of the pictures: at 10,000 one run is enough.
     if (n > 1000) direct->Iterations(1)->Repetitions(1);
   }
 }
@@ -168,11 +177,10 @@ std::vector<std::size_t> ParseSizes(const char* text) {
   std::vector<std::size_t> sizes;
   for (const char* at = text; *at;) {
     char* end;
-    unsigned long long n = std::strtoull(at, &end, 10);
-    if (end == at || n == 0) return {};
+    const unsigned long long n = std::strtoull(at, &end, 10);
+    if (end == at || n == 0 || (*end && *end != ',')) return {};
     sizes.push_back(n);
-    at = *end == ',' ? end + 1 : end;
-    if (*end && *end != ',') return {};
+    at = *end ? end + 1 : end;
   }
   return sizes;
 }
@@ -180,13 +188,7 @@ std::vector<std::size_t> ParseSizes(const char* text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strncmp(argv[1], "--once=", 7) == 0) {
-    const std::string kind = argv[1] + 7;
-    if (kind == "low-to-high") return RunLowHigh(argv[2]) ? 0 : 1;
-    if (kind == "high-to-low") return RunHighLow(argv[2]) ? 0 : 1;
-    std::fprintf(stderr, "gallery_bench: unknown run %s\n", kind.c_str());
-    return 2;
-  }
+  if (argc == 3 && std::strncmp(argv[1], "--once=", 7) == 0) return RunOnce(argv[1] + 7, argv[2]);
 
   benchmark::Initialize(&argc, argv);
   std::string picturesDir = "bench-pictures";
