@@ -95,12 +95,18 @@ unsigned char RankOf(char c) {
   return kRanks[static_cast<unsigned char>(c)];
 }
 
-// The names put in the order NTFS lists a folder: the order of their upper-cased
-// names; names equal but for letter case (possible here, not there) keep a fixed
-// order by their bytes. Most comparisons end within the packed ranks. The strings
-// are made in that order, so a run reading them in turn finds them side by side.
-std::vector<std::string> InListingOrder(const std::string& text, std::vector<ListedName>& names) {
-  for (ListedName& name : names) {
+// The names of `text` (each ending where `ends` says) in the order NTFS lists a
+// folder: the order of their upper-cased names; names equal but for letter case
+// (possible here, not there) keep a fixed order by their bytes. Most comparisons
+// end within the packed ranks. The strings are made in that order, so a run
+// reading them in turn finds them side by side in memory.
+std::vector<std::string> InListingOrder(const std::string& text,
+                                        const std::vector<uint32_t>& ends) {
+  std::vector<ListedName> names(ends.size());
+  for (size_t i = 0; i < names.size(); ++i) {
+    ListedName& name = names[i];
+    name.at = i == 0 ? 0 : ends[i - 1];
+    name.size = ends[i] - name.at;
     for (uint32_t j = 0; j < 16; ++j) {
       name.head[j / 8] = name.head[j / 8] << 8 | (j < name.size ? RankOf(text[name.at + j]) : 0);
     }
@@ -128,22 +134,20 @@ std::vector<std::string> ListEntries(const std::string& folder, mode_t type) {
   DIR* dir = opendir(ToDisk(folder).c_str());
   if (dir == nullptr) return {};
   std::string text;
-  std::vector<ListedName> names;
+  std::vector<uint32_t> ends;
   while (const dirent* entry = readdir(dir)) {
     if (entry->d_name[0] == '.') continue;  // hidden entries, "." and ".."
     if (!IsOfType(dirfd(dir), *entry, type)) continue;
     const std::string_view name(entry->d_name);
-    const size_t at = text.size();
     if (IsAscii(name)) {
       text += name;
     } else {
       text += FromDisk(std::string(name));
     }
-    names.push_back(
-        ListedName{{0, 0}, static_cast<uint32_t>(at), static_cast<uint32_t>(text.size() - at)});
+    ends.push_back(static_cast<uint32_t>(text.size()));
   }
   closedir(dir);
-  return InListingOrder(text, names);
+  return InListingOrder(text, ends);
 }
 
 std::vector<pid_t> spawnedOpeners;
