@@ -16,19 +16,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# Waits up to thirty seconds for a command to succeed.
-wait_for() {
-  for _ in $(seq 300); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  fail "timed out waiting for: $*"
-}
+source "$(dirname "$0")/script_helpers.sh"
+WAIT_SECONDS=30  # Wine starts slowly
 
 # The colour of one pixel of the screen, as RRGGBB.
 pixel() {
