@@ -19,6 +19,7 @@
 
 #include "os/cp1250.h"
 #include "os/os.h"
+#include "os/text_mode.h"
 
 extern char** environ;
 
@@ -179,16 +180,7 @@ bool PageFile::Create(const std::string& path) {
 
 bool PageFile::Write(const char* data, std::size_t size) {
   if (handle_ < 0) return false;
-  std::string text;
-  text.reserve(size + size / 16);
-  const char* end = data + size;
-  for (const char* line = data; line < end;) {  // a line at a time, "\n" made CR LF
-    const char* feed = static_cast<const char*>(std::memchr(line, '\n', end - line));
-    if (feed == nullptr) feed = end;
-    text.append(line, feed);
-    if (feed < end) text += "\r\n";
-    line = feed + 1;
-  }
+  const std::string text = WithCrLf(data, size);
   const char* rest = text.data();
   std::size_t left = text.size();
   while (left > 0) {

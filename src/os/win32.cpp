@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "os/os.h"
+#include "os/text_mode.h"
 
 namespace os {
 namespace {
@@ -85,12 +86,7 @@ bool PageFile::Create(const std::string& path) {
 // Text mode: each "\n" is written as CR LF.
 bool PageFile::Write(const char* data, std::size_t size) {
   if (handle_ == -1) return false;
-  std::string text;
-  text.reserve(size + size / 16);
-  for (std::size_t i = 0; i < size; ++i) {
-    if (data[i] == '\n') text += '\r';
-    text += data[i];
-  }
+  const std::string text = WithCrLf(data, size);
   const char* rest = text.data();
   std::size_t left = text.size();
   while (left > 0) {
