@@ -1,7 +1,6 @@
 #include "gallery/names.h"
 
 #include <algorithm>
-#include <array>
 
 #include "os/cp1250.h"
 #include "os/os.h"
@@ -11,14 +10,7 @@ namespace {
 constexpr size_t kPrefixLength = 11;
 const std::string kPictureEnding = ".jpg";
 
-// The upper-case form of every byte, looked up for each character compared.
-const std::array<unsigned char, 256> kUpper = [] {
-  std::array<unsigned char, 256> upper;
-  for (int byte = 0; byte < 256; ++byte) upper[byte] = cp1250::Upper(byte);
-  return upper;
-}();
-
-unsigned char UpperOf(char c) { return kUpper[static_cast<unsigned char>(c)]; }
+unsigned char UpperOf(char c) { return cp1250::Upper(static_cast<unsigned char>(c)); }
 
 bool SameLetter(char a, char b) { return UpperOf(a) == UpperOf(b); }
 

@@ -31,7 +31,19 @@ constexpr char16_t kUnicode[256] = {
     0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-constexpr unsigned char kUpper[256] = {
+char FromCodePoint(char32_t code) {
+  if (code < 0x80) return static_cast<char>(code);
+  for (int b = 0x80; b < 256; ++b) {
+    if (kUnicode[b] == code) return static_cast<char>(b);
+  }
+  return '?';
+}
+
+}  // namespace
+
+namespace tables {
+
+const unsigned char kUpper[256] = {
     0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F,
     0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1A, 0x1B, 0x1C, 0x1D, 0x1E, 0x1F,
     0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x29, 0x2A, 0x2B, 0x2C, 0x2D, 0x2E, 0x2F,
@@ -50,6 +62,7 @@ constexpr unsigned char kUpper[256] = {
     0xD0, 0xD1, 0xD2, 0xD3, 0xD4, 0xD5, 0xD6, 0xF7, 0xD8, 0xD9, 0xDA, 0xDB, 0xDC, 0xDD, 0xDE, 0xFF,
 };
 
+namespace {
 std::array<unsigned char, 256> MakeOrderRanks() {
   std::array<char32_t, 256> weights{};
   for (int b = 0; b < 256; ++b) {
@@ -67,23 +80,13 @@ std::array<unsigned char, 256> MakeOrderRanks() {
   return ranks;
 }
 
-const std::array<unsigned char, 256> kOrderRanks = MakeOrderRanks();
-
-char FromCodePoint(char32_t code) {
-  if (code < 0x80) return static_cast<char>(code);
-  for (int b = 0x80; b < 256; ++b) {
-    if (kUnicode[b] == code) return static_cast<char>(b);
-  }
-  return '?';
-}
-
 }  // namespace
 
+const std::array<unsigned char, 256> kOrderRanks = MakeOrderRanks();
+
+}  // namespace tables
+
 char32_t ToUnicode(unsigned char byte) { return kUnicode[byte]; }
-
-unsigned char Upper(unsigned char byte) { return kUpper[byte]; }
-
-unsigned char OrderRank(unsigned char byte) { return kOrderRanks[byte]; }
 
 std::string FromUtf8(std::string_view utf8) {
   std::string out;

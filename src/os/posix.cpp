@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -87,14 +86,7 @@ struct ListedName {
   uint32_t at, size;
 };
 
-unsigned char RankOf(char c) {
-  static const std::array<unsigned char, 256> kRanks = [] {
-    std::array<unsigned char, 256> ranks;
-    for (int byte = 0; byte < 256; ++byte) ranks[byte] = cp1250::OrderRank(byte);
-    return ranks;
-  }();
-  return kRanks[static_cast<unsigned char>(c)];
-}
+unsigned char RankOf(char c) { return cp1250::OrderRank(static_cast<unsigned char>(c)); }
 
 // The names of `text` (each ending where `ends` says) in the order NTFS lists a
 // folder: the order of their upper-cased names; names equal but for letter case
