@@ -12,13 +12,7 @@ class WindowHost : public RunHost {
  public:
   WindowHost(FormView& view, const Services& services) : view_(view), services_(services) {}
   void NotifyUser(const std::string& text) override { view_.ShowMessage(os::SystemToUtf8(text)); }
-  void OpenDocument(const std::string& path) override {
-    if (services_.openDocument) {
-      services_.openDocument(path);
-    } else {
-      os::OpenWithDefaultProgram(path);
-    }
-  }
+  void OpenDocument(const std::string& path) override { services_.openDocument(path); }
 
  private:
   FormView& view_;

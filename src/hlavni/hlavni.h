@@ -8,6 +8,7 @@
 #include "gallery/runs.h"
 #include "gallery/settings.h"
 #include "hlavni/view.h"
+#include "os/os.h"
 
 // What the handlers reach outside the window: the two runs and the shell's open
 // action. The window uses the real ones; tests put recorders here.
@@ -15,7 +16,7 @@ struct Services {
   std::function<void(const GallerySettings&, RunHost&)> makeLowHigh = MakeGalleryLowHigh;
   std::function<void(const GallerySettings&, const std::string&, const std::string&, RunHost&)>
       makeHighLow = MakeGalleryHighLow;
-  std::function<void(const std::string&)> openDocument;  // empty: os::OpenWithDefaultProgram
+  std::function<void(const std::string&)> openDocument = os::OpenWithDefaultProgram;
 };
 
 class TFhlavni {
