@@ -5,8 +5,10 @@
 
 #include "hlavni/application.h"
 #include "hlavni/form.h"
+#include "os/os.h"
 
 int main() {
+  os::PrepareProcess();
   std::string reason;
   if (!application::Initialize(&reason)) {
     std::fprintf(stderr, "fotoplet: %s\n", reason.c_str());

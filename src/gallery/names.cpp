@@ -1,48 +1,100 @@
 #include "gallery/names.h"
 
 #include <algorithm>
+#include <string_view>
 
-#include "os/cp1250.h"
+#include "gallery/page_writer.h"
 #include "os/os.h"
+#include "text/utf8.h"
 
 namespace {
 
 constexpr size_t kPrefixLength = 11;
 const std::string kPictureEnding = ".jpg";
 
-unsigned char UpperOf(char c) { return cp1250::Upper(static_cast<unsigned char>(c)); }
-
-bool SameLetter(char a, char b) { return UpperOf(a) == UpperOf(b); }
+// The pattern's own star; never a character of a name.
+constexpr char32_t kStar = 0xFFFFFFFF;
 
 // FNV-1a over the upper-cased first `length` characters of `name`.
-uint64_t PrefixHash(const std::string& name, size_t length) {
+uint64_t PrefixHash(std::string_view name, size_t length) {
   uint64_t hash = 14695981039346656037u;
-  for (size_t i = 0; i < length; ++i) hash = (hash ^ UpperOf(name[i])) * 1099511628211u;
+  size_t at = 0;
+  for (size_t i = 0; i < length && at < name.size(); ++i) {
+    hash = (hash ^ text::Upper(text::Decode(name, at))) * 1099511628211u;
+  }
   return hash;
 }
 
 // Whether the first `length` characters of `a` and `b` are the same letters.
-bool SamePrefix(const std::string& a, const std::string& b, size_t length) {
-  for (size_t i = 0; i < length; ++i) {
-    if (!SameLetter(a[i], b[i])) return false;
+bool SamePrefix(std::string_view a, std::string_view b, size_t length) {
+  size_t i = 0, j = 0;
+  for (size_t n = 0; n < length; ++n) {
+    if (i >= a.size() || j >= b.size()) return i >= a.size() && j >= b.size();
+    if (text::Upper(text::Decode(a, i)) != text::Upper(text::Decode(b, j))) return false;
   }
   return true;
 }
+
+// Whether `name` ends in ".jpg", letter case ignored, after at least `before` characters.
+bool EndsInPicture(std::string_view name, size_t before) {
+  const size_t count = text::CharCount(name);
+  if (count < before + kPictureEnding.size()) return false;
+  const size_t at = text::BytesOfChars(name, count - kPictureEnding.size());
+  return SamePrefix(name.substr(at), kPictureEnding, kPictureEnding.size());
+}
+
+// A text's characters upper-cased, as the matcher reads them: ASCII texts byte by
+// byte, others decoded once. In a pattern, '*' reads as kStar.
+class Chars {
+ public:
+  Chars(std::string_view text, bool isPattern) : text_(text), isPattern_(isPattern) {
+    if (text::IsAscii(text)) return;
+    for (size_t at = 0; at < text.size();) {
+      const bool star = isPattern && text[at] == '*';
+      const char32_t c = text::Upper(text::Decode(text, at));
+      decoded_ += star ? kStar : c;
+    }
+    ascii_ = false;
+  }
+  size_t size() const { return ascii_ ? text_.size() : decoded_.size(); }
+  char32_t operator[](size_t i) const {
+    if (!ascii_) return decoded_[i];
+    if (isPattern_ && text_[i] == '*') return kStar;
+    return text::Upper(static_cast<unsigned char>(text_[i]));
+  }
+
+ private:
+  std::string_view text_;
+  bool isPattern_;
+  bool ascii_ = true;
+  std::u32string decoded_;
+};
 
 const std::string kNone;
 
 }  // namespace
 
-std::string NamePrefix(const std::string& name) { return name.substr(0, kPrefixLength); }
+std::string NamePrefix(const std::string& name) {
+  return name.substr(0, text::BytesOfChars(name, kPrefixLength));
+}
 
 std::string PrefixPattern(const std::string& name) {
   return NamePrefix(name) + "*" + kPictureEnding;
 }
 
+bool MatchesPrefixPattern(const std::string& name, const std::string& candidate) {
+  const size_t length = std::min(kPrefixLength, text::CharCount(name));
+  return EndsInPicture(candidate, length) && SamePrefix(candidate, name, length);
+}
+
 // Appends DescriptionSuffix(partner, start) to `text`.
-void AppendDescriptionSuffix(std::string& text, const std::string& partner, size_t start) {
-  if (partner.size() >= start + 4)
-    text.append(partner, start - 1, partner.size() - 4 - (start - 1));
+void AppendDescriptionSuffix(std::string& out, const std::string& partner, size_t start) {
+  const size_t count = text::IsAscii(partner) ? partner.size() : text::CharCount(partner);
+  if (count < start + 4) return;
+  const size_t from = text::BytesOfChars(partner, start - 1);
+  const size_t to =
+      from + text::BytesOfChars(std::string_view(partner).substr(from), count - 4 - (start - 1));
+  out.append(partner, from, to - from);
 }
 
 std::string DescriptionSuffix(const std::string& partner, size_t start) {
@@ -51,30 +103,38 @@ std::string DescriptionSuffix(const std::string& partner, size_t start) {
   return suffix;
 }
 
-// Only '*' is special: it matches any run of characters, none included. All other
-// characters compare without regard to letter case, accented letters included.
+// Only the pattern's '*' is special: it matches any run of characters, none
+// included. All other characters, a '*' in the name included, compare as
+// themselves without regard to letter case (per code point, accented letters too).
 // What follows the last star must end the name; before it, greedy with one
 // backtrack point. Linear for patterns with one star, such as "*.jpg".
-bool WildcardMatch(const std::string& pattern, const std::string& name) {
-  const size_t lastStar = pattern.rfind('*');
-  const size_t tail =
-      lastStar == std::string::npos ? pattern.size() : pattern.size() - lastStar - 1;
+bool WildcardMatch(const std::string& patternText, const std::string& nameText) {
+  const Chars pattern(patternText, true), name(nameText, false);
+  size_t lastStar = pattern.size();
+  for (size_t i = pattern.size(); i > 0; --i) {
+    if (pattern[i - 1] == kStar) {
+      lastStar = i - 1;
+      break;
+    }
+  }
+  const bool hasStar = lastStar < pattern.size();
+  const size_t tail = hasStar ? pattern.size() - lastStar - 1 : pattern.size();
   if (name.size() < tail) return false;
   const size_t end = name.size() - tail;
   for (size_t i = 0; i < tail; ++i) {
-    if (!SameLetter(pattern[pattern.size() - tail + i], name[end + i])) return false;
+    if (pattern[pattern.size() - tail + i] != name[end + i]) return false;
   }
-  if (lastStar == std::string::npos) return end == 0;
+  if (!hasStar) return end == 0;
   size_t p = 0, n = 0;
-  size_t starAt = std::string::npos, resumeAt = 0;
+  size_t starAt = pattern.size(), resumeAt = 0;
   while (p < lastStar) {
-    if (pattern[p] == '*') {
+    if (pattern[p] == kStar) {
       starAt = p++;
       resumeAt = n;
-    } else if (n < end && SameLetter(pattern[p], name[n])) {
+    } else if (n < end && pattern[p] == name[n]) {
       ++p;
       ++n;
-    } else if (starAt != std::string::npos && resumeAt < end) {
+    } else if (starAt < pattern.size() && resumeAt < end) {
       p = starAt + 1;
       n = ++resumeAt;
     } else {
@@ -94,7 +154,12 @@ std::vector<std::string> DirectorySearch(const std::string& folder, const std::s
 }
 
 PartnerIndex::PartnerIndex(const std::string& folder)
-    : names_(DirectorySearch(folder, "*" + kPictureEnding)), byLength_(kPrefixLength + 1) {}
+    : names_(DirectorySearch(folder, "*" + kPictureEnding)), byLength_(kPrefixLength + 1) {
+  counts_.reserve(names_.size());
+  for (const std::string& name : names_) {
+    counts_.push_back(static_cast<uint32_t>(text::CharCount(name)));
+  }
+}
 
 // For prefix length p, a table with open addressing of the names that match
 // "<beginning>*.jpg", i.e. are at least p + 4 characters long: for each
@@ -107,7 +172,7 @@ const PartnerIndex::Slots& PartnerIndex::PrefixesOfLength(size_t length) {
   while (size < 2 * names_.size()) size *= 2;
   slots.assign(size, 0);
   for (uint32_t i = 0; i < names_.size(); ++i) {
-    if (names_[i].size() < length + kPictureEnding.size()) continue;
+    if (counts_[i] < length + kPictureEnding.size()) continue;
     for (size_t at = PrefixHash(names_[i], length) & (size - 1);; at = (at + 1) & (size - 1)) {
       if (slots[at] == 0) {
         slots[at] = i + 1;
@@ -119,21 +184,16 @@ const PartnerIndex::Slots& PartnerIndex::PrefixesOfLength(size_t length) {
   return slots;
 }
 
+// The name's beginning is taken as it stands: a '*' in it (possible outside
+// Windows) is an ordinary character, not a wider pattern.
 const std::string& PartnerIndex::Find(const std::string& name) {
   const std::string prefix = NamePrefix(name);
-  if (prefix.find('*') != std::string::npos) {
-    // A name holding a star (possible outside Windows) is a wider pattern.
-    const std::string pattern = PrefixPattern(name);
-    for (const std::string& candidate : names_) {
-      if (WildcardMatch(pattern, candidate)) return candidate;
-    }
-    return kNone;
-  }
-  const Slots& slots = PrefixesOfLength(prefix.size());
+  const size_t length = text::CharCount(prefix);
+  const Slots& slots = PrefixesOfLength(length);
   const size_t mask = slots.size() - 1;
-  for (size_t at = PrefixHash(prefix, prefix.size()) & mask; slots[at] != 0; at = (at + 1) & mask) {
+  for (size_t at = PrefixHash(prefix, length) & mask; slots[at] != 0; at = (at + 1) & mask) {
     const std::string& candidate = names_[slots[at] - 1];
-    if (SamePrefix(candidate, prefix, prefix.size())) return candidate;
+    if (SamePrefix(candidate, prefix, length)) return candidate;
   }
   return kNone;
 }

@@ -1,12 +1,13 @@
 // Pairing a picture with its partner by the beginning of their file names.
-// Character positions count from 1; names are bare 8-bit file names.
+// Character positions count from 1; a character is a code point of a UTF-8 name
+// (an invalid byte counts as one); names are bare file names.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "gallery/page_writer.h"
+struct PageEntry;
 
 // The first 11 characters of `name`, or all of it when shorter.
 std::string NamePrefix(const std::string& name);
@@ -16,14 +17,18 @@ std::string PrefixPattern(const std::string& name);
 // empty when it is shorter than start + 4 characters.
 std::string DescriptionSuffix(const std::string& partner, size_t start);
 
+// Whether `candidate` matches PrefixPattern(name), the beginning of `name` taken
+// as it stands (a '*' in it is an ordinary character).
+bool MatchesPrefixPattern(const std::string& name, const std::string& candidate);
+
 // Whether `name` matches `pattern`, in which '*' stands for any run of characters.
 bool WildcardMatch(const std::string& pattern, const std::string& name);
 
 // The plain files of `folder` whose names match `pattern`, in listing order.
 std::vector<std::string> DirectorySearch(const std::string& folder, const std::string& pattern);
 
-// A partner folder read once: Find(name) returns what the first result of
-// DirectorySearch(folder, PrefixPattern(name)) would be, or "" when there is none.
+// A partner folder read once: Find(name) returns the first of its pictures, in
+// listing order, that MatchesPrefixPattern(name, ...), or "" when there is none.
 class PartnerIndex {
  public:
   explicit PartnerIndex(const std::string& folder);
@@ -33,7 +38,8 @@ class PartnerIndex {
   using Slots = std::vector<uint32_t>;
   const Slots& PrefixesOfLength(size_t length);
 
-  std::vector<std::string> names_;  // the folder's plain files, in listing order
+  std::vector<std::string> names_;  // the folder's pictures, in listing order
+  std::vector<uint32_t> counts_;    // the number of characters of each
   std::vector<Slots> byLength_;     // per prefix length, built when first asked
 };
 

@@ -1,8 +1,9 @@
 #include "gallery/page_writer.h"
 
-#include <cstring>
+#include <array>
 
-#include "os/cp1250.h"
+#include "text/cp1250.h"
+#include "text/utf8.h"
 
 const char* const HomePageUrl = FOTOPLET_HOME_PAGE_URL;
 
@@ -11,48 +12,112 @@ namespace {
 // Entries are collected and written in blocks of about this size.
 constexpr size_t kFlushSize = 64 * 1024;
 
-// The page's own text, without the five colours: Windows-1250 literals kept
-// readable in the sources.
-const std::string kHeading = cp1250::FromUtf8(
+// The page's own text, without the five colours; kept as UTF-8 in the sources.
+const char kHeading[] =
     "\n<p align=\"center\"><font face=\"Arial\">Fotogalerie snímků z fotoaparátu Quickpic "
-    "Siemensu S55\n</font></p>\n<hr><br>\n");
-const std::string kCreatedBy = cp1250::FromUtf8("Vytvořil program Fotoplet, <a href=\"");
+    "Siemensu S55\n</font></p>\n<hr><br>\n";
+const char kCreatedBy[] = "Vytvořil program Fotoplet, <a href=\"";
+
+const char kHexDigits[] = "0123456789ABCDEF";
+
+bool IsHexDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+void AppendPercent(std::string& out, unsigned char byte) {
+  out += '%';
+  out += kHexDigits[byte >> 4];
+  out += kHexDigits[byte & 15];
+}
+
+// ASCII characters that may need more than themselves, per context: a value
+// without any of them (and without other bytes above 0x7F) goes in as it is.
+constexpr std::array<bool, 128> SpecialIn(PageContext context) {
+  std::array<bool, 128> special{};
+  if (context == PageContext::kText) return special;
+  special['"'] = special['<'] = special['>'] = special['&'] = true;
+  if (context == PageContext::kAttribute) return special;
+  special['%'] = special['#'] = special['?'] = special['\\'] = special[0x7F] = true;
+  for (int c = 0; c < 0x20; ++c) special[c] = true;
+  return special;
+}
+constexpr std::array<bool, 128> kSpecial[] = {SpecialIn(PageContext::kText),
+                                              SpecialIn(PageContext::kAttribute),
+                                              SpecialIn(PageContext::kUrl)};
+
+bool NeedsEncoding(std::string_view value, PageContext context) {
+  const std::array<bool, 128>& special = kSpecial[static_cast<int>(context)];
+  for (char c : value) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (byte >= 0x80 || special[byte]) return true;
+  }
+  return false;
+}
 
 std::string Footer() {
+  std::string footer = "\n<br><hr>\n<p align=\"center\"><font face=\"Arial\" size=\"1\">\n";
+  AppendPageText(footer, kCreatedBy, PageContext::kText);
   const std::string url = HomePageUrl;
-  return "\n<br><hr>\n<p align=\"center\"><font face=\"Arial\" size=\"1\">\n" + kCreatedBy + url +
-         "\">" + url + "</a>\n\n<p align=\"center\"><font face=\"Arial\" size=\"1\">\n" +
+  return footer + url + "\">" + url +
+         "</a>\n\n<p align=\"center\"><font face=\"Arial\" size=\"1\">\n" +
          "Made by SW Fotoplet, <a href=\"" + url + "\">" + url +
          "</a></font></p></font></p>\n\n</body>\n</html>";
 }
 
-// Appends a file name as an attribute value. Where names may hold '"', '<' or '>',
-// those are written as entities so that a name cannot end its attribute or add markup.
-void AppendName(std::string& out, const std::string& name) {
-  // Names rarely hold any: strcspn finds none in one fast pass (a NUL stops it
-  // early, which only sends the name the slow way).
-  if (!os::kNamesMayHoldMarkup || std::strcspn(name.c_str(), "\"<>") == name.size()) {
-    out += name;
+}  // namespace
+
+// Every character that Windows-1250 holds is written as its byte, so a Czech
+// gallery is what the original program wrote. A character the code page lacks is
+// written as a character reference in text and as percent-encoded UTF-8 in a URL;
+// an invalid byte as U+FFFD in text and percent-encoded as itself in a URL. In
+// names (alt and URL values), '"', '<' and '>' become entities so that a name
+// cannot end its attribute or add markup, and an '&' that would start an entity
+// becomes "&amp;". In URLs, what a browser would read as the end of the path or
+// as an escape is percent-encoded: '#', '?', '\', control bytes, and a '%' that
+// two hex digits follow. Everything else, a lone '%' or a space, stays as it is.
+void AppendPageText(std::string& page, std::string_view value, PageContext context) {
+  if (!NeedsEncoding(value, context)) {
+    page += value;
     return;
   }
-  for (char c : name) {
-    switch (c) {
-      case '"':
-        out += "&quot;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      default:
-        out += c;
+  const bool url = context == PageContext::kUrl;
+  for (size_t at = 0; at < value.size();) {
+    const size_t start = at;
+    const char32_t c = text::Decode(value, at);
+    if (c < 0x80) {
+      const char next = at < value.size() ? value[at] : '\0';
+      if (!kSpecial[static_cast<int>(context)][c]) {
+        page += static_cast<char>(c);
+      } else if (c == '"') {
+        page += "&quot;";
+      } else if (c == '<') {
+        page += "&lt;";
+      } else if (c == '>') {
+        page += "&gt;";
+      } else if (c == '&') {
+        page += IsAsciiLetter(next) || next == '#' ? "&amp;" : "&";
+      } else if (c == '%') {
+        const bool escape = IsHexDigit(next) && at + 1 < value.size() && IsHexDigit(value[at + 1]);
+        page += escape ? "%25" : "%";
+      } else {
+        AppendPercent(page, static_cast<unsigned char>(c));
+      }
+    } else if (text::IsInvalidByte(c)) {
+      if (url) {
+        AppendPercent(page, static_cast<unsigned char>(c - text::kInvalidByte));
+      } else {
+        page += "&#65533;";
+      }
+    } else if (const int byte = cp1250::FromUnicode(c); byte >= 0) {
+      page += static_cast<char>(byte);
+    } else if (url) {
+      for (size_t i = start; i < at; ++i) AppendPercent(page, static_cast<unsigned char>(value[i]));
+    } else {
+      page += "&#" + std::to_string(static_cast<uint32_t>(c)) + ";";
     }
   }
 }
-
-}  // namespace
 
 bool GalleryPageWriter::BeginPage(const std::string& path, const GallerySettings& settings) {
   buffer_.clear();
@@ -64,13 +129,22 @@ bool GalleryPageWriter::BeginPage(const std::string& path, const GallerySettings
     file_.Close();
     return false;
   }
-  Append("<title>" + settings.title + "</title>\n");
-  Append("</head>\n");
-  Append("\n<body bgcolor=\"#" + settings.bgColor + "\" text=\"#" + settings.textColor +
-         "\" link=\"#" + settings.linkColor + "\" vlink=\"#" + settings.vlinkColor +
-         "\" alink=\"#" + settings.alinkColor + "\">\n");
-  Append(kHeading);
-  Append("<p align=\"center\">\n");
+  const PageContext text = PageContext::kText;
+  buffer_ += "<title>";
+  AppendPageText(buffer_, settings.title, text);
+  buffer_ += "</title>\n</head>\n\n<body bgcolor=\"#";
+  AppendPageText(buffer_, settings.bgColor, text);
+  buffer_ += "\" text=\"#";
+  AppendPageText(buffer_, settings.textColor, text);
+  buffer_ += "\" link=\"#";
+  AppendPageText(buffer_, settings.linkColor, text);
+  buffer_ += "\" vlink=\"#";
+  AppendPageText(buffer_, settings.vlinkColor, text);
+  buffer_ += "\" alink=\"#";
+  AppendPageText(buffer_, settings.alinkColor, text);
+  buffer_ += "\">\n";
+  AppendPageText(buffer_, kHeading, text);
+  buffer_ += "<p align=\"center\">\n";
   Flush();  // the whole head is on disk before the run goes on
   return true;
 }
@@ -80,26 +154,24 @@ void GalleryPageWriter::WriteEntry(const PageEntry& entry) {
   const bool linked = !entry.high.empty();
   if (linked) {
     buffer_ += "<a href=\"high/";
-    AppendName(buffer_, entry.high);
+    AppendPageText(buffer_, entry.high, PageContext::kUrl);
     buffer_ += "\"> ";
   }
   buffer_ += "<img src=\"low/";
-  AppendName(buffer_, entry.low);
+  AppendPageText(buffer_, entry.low, PageContext::kUrl);
   buffer_ += "\" alt=\"";
-  AppendName(buffer_, entry.alt);
+  AppendPageText(buffer_, entry.alt, PageContext::kAttribute);
   buffer_ += linked ? "\"></a>\n" : "\">\n";
   if (buffer_.size() >= kFlushSize) Flush();
 }
 
 bool GalleryPageWriter::EndPage() {
-  Append("</p>");
-  Append(Footer());
+  buffer_ += "</p>";
+  buffer_ += Footer();
   Flush();
   if (!file_.Close()) complete_ = false;
   return complete_;
 }
-
-void GalleryPageWriter::Append(const std::string& piece) { buffer_ += piece; }
 
 void GalleryPageWriter::Flush() {
   if (buffer_.empty()) return;

@@ -1,8 +1,9 @@
 // The gallery page, byte for byte: head, coloured body, heading, one entry per
-// picture, footer. Windows-1250 literals; each "\n" reaches the file as CR LF.
+// picture, footer. The page is Windows-1250; each "\n" reaches the file as CR LF.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "gallery/settings.h"
 #include "os/os.h"
@@ -17,6 +18,16 @@ struct PageEntry {
   std::string alt;
 };
 
+// Where a UTF-8 value goes in the page, which decides how it is written.
+enum class PageContext {
+  kText,       // the title, the colours, the page's own text
+  kAttribute,  // an alt value
+  kUrl,        // an href or src value
+};
+
+// Appends `value` to `page` in Windows-1250 as `context` needs it (see the definition).
+void AppendPageText(std::string& page, std::string_view value, PageContext context);
+
 class GalleryPageWriter {
  public:
   // Creates the page and writes its head; false (and nothing written) when the
@@ -28,7 +39,6 @@ class GalleryPageWriter {
   bool EndPage();
 
  private:
-  void Append(const std::string& piece);
   void Flush();
 
   os::PageFile file_;

@@ -2,13 +2,11 @@
 
 #include "gallery/names.h"
 #include "gallery/page_writer.h"
-#include "os/cp1250.h"
 #include "os/os.h"
 
 namespace {
 
-const std::string kCannotWrite =
-    cp1250::FromUtf8("Chyba!\nNelze zapsat do souboru(vytvořit soubor) ");
+const std::string kCannotWrite = "Chyba!\nNelze zapsat do souboru(vytvořit soubor) ";
 
 // The page could not be created, or not written in full: the low-to-high run
 // follows the error with a second message, the high-to-low run does not.
@@ -42,6 +40,12 @@ void MakeGalleryLowHigh(const GallerySettings& settings, RunHost& host) {
 void MakeGalleryHighLow(const GallerySettings& settings, const std::string& highDir,
                         const std::string& lowDir, RunHost& host) {
   const std::string pagePath = highDir + os::kPathSeparator + settings.fileName;
+  // A list whose folder is gone has no directory: writing there would mean the
+  // file system's root or the current directory, neither of which the user chose.
+  if (highDir.empty() || lowDir.empty()) {
+    ReportUnwritable(highDir.empty() ? settings.fileName : pagePath, false, host);
+    return;
+  }
   GalleryPageWriter page;
   if (!page.BeginPage(pagePath, settings)) {
     ReportUnwritable(pagePath, false, host);

@@ -9,7 +9,7 @@
 class RunHost {
  public:
   virtual ~RunHost() = default;
-  // Shows `text` (Windows-1250, "\n" a line break) modally; returns when closed.
+  // Shows `text` (UTF-8, "\n" a line break) modally; returns when closed.
   virtual void NotifyUser(const std::string& text) = 0;
   // Asks the shell to open `path` with its default program; failure is silent.
   virtual void OpenDocument(const std::string& path) = 0;
@@ -20,7 +20,8 @@ class RunHost {
 void MakeGalleryLowHigh(const GallerySettings& settings, RunHost& host);
 
 // Writes highDir/fileName from the photos in highDir, each paired with its
-// thumbnail in lowDir, and creates the folders "low" and "high" in highDir.
+// thumbnail in lowDir, and creates the folders "low" and "high" in highDir. When
+// either folder is "" (a list without a directory), reports the page unwritable.
 void MakeGalleryHighLow(const GallerySettings& settings, const std::string& highDir,
                         const std::string& lowDir, RunHost& host);
 

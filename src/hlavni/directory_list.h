@@ -1,6 +1,7 @@
 // The contents of a directory list (DLBHigh, DLBLow), free of any toolkit: the
 // current path from the root down, then the subfolders of the current directory.
-// Paths and names are in the system 8-bit code page, as os/os.h takes them.
+// Paths and names are as os/os.h gives them: UTF-8, or the bytes on disk; a list
+// shows them with text::ForDisplay and opens exactly the folder shown.
 #pragma once
 
 #include <functional>
@@ -37,7 +38,7 @@ class DirectoryList {
   int current_ = 0;
 };
 
-// `path` (UTF-8) shortened to fit `width` as `measure` counts it: leading folders
+// `path` (valid UTF-8) shortened to fit `width` as `measure` counts it: leading folders
 // give way to "...", then the root, then the end of the last name.
 std::string ShortenPath(const std::string& path, int width,
                         const std::function<int(const std::string&)>& measure, char separator);

@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "os/os.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -11,15 +11,14 @@ namespace {
 class WindowHost : public RunHost {
  public:
   WindowHost(FormView& view, const Services& services) : view_(view), services_(services) {}
-  void NotifyUser(const std::string& text) override { view_.ShowMessage(os::SystemToUtf8(text)); }
+  // A message may name a file whose name is not valid UTF-8.
+  void NotifyUser(const std::string& text) override { view_.ShowMessage(text::ForDisplay(text)); }
   void OpenDocument(const std::string& path) override { services_.openDocument(path); }
 
  private:
   FormView& view_;
   const Services& services_;
 };
-
-std::string SystemText(const FormView& view, Control id) { return os::Utf8ToSystem(view.Text(id)); }
 
 }  // namespace
 
@@ -83,14 +82,14 @@ void TFhlavni::BendClick() { view_.Close(); }
 GallerySettings TFhlavni::GatherSettings() const {
   GallerySettings settings;
   if (view_.Checked(Control::CBrespektovatnazev)) {
-    settings.fileName = SystemText(view_, Control::Esoubor);
+    settings.fileName = view_.Text(Control::Esoubor);
   }  // otherwise the default "index.htm", whatever Esoubor holds
-  settings.title = SystemText(view_, Control::Etitle);
-  settings.bgColor = SystemText(view_, Control::Ebgcolor);
-  settings.textColor = SystemText(view_, Control::Etext);
-  settings.linkColor = SystemText(view_, Control::Elink);
-  settings.vlinkColor = SystemText(view_, Control::Evlink);
-  settings.alinkColor = SystemText(view_, Control::Ealink);
+  settings.title = view_.Text(Control::Etitle);
+  settings.bgColor = view_.Text(Control::Ebgcolor);
+  settings.textColor = view_.Text(Control::Etext);
+  settings.linkColor = view_.Text(Control::Elink);
+  settings.vlinkColor = view_.Text(Control::Evlink);
+  settings.alinkColor = view_.Text(Control::Ealink);
   settings.openWhenDone = view_.Checked(Control::CBnahled);
   return settings;
 }

@@ -33,7 +33,7 @@ class TFhlavni {
   void Bmakehl2Click();
   void BendClick();
 
-  // The settings of a run, as the window holds them now (system 8-bit code page).
+  // The settings of a run, as the window holds them now.
   GallerySettings GatherSettings() const;
 
  private:

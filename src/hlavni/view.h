@@ -2,8 +2,8 @@
 // from kControls (form.h), implements this interface, and passes every button
 // press to TFhlavni::Click.
 //
-// Texts are UTF-8; directories are in the system 8-bit code page, as os/os.h
-// takes them. Heights are outer heights (see form.h).
+// Texts and directories are UTF-8 (a directory may hold invalid bytes, as its
+// name on disk does). Heights are outer heights (see form.h).
 #pragma once
 
 #include <string>

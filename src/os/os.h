@@ -1,6 +1,7 @@
 // The platform services the gallery and the window use. Every text crossing this
-// interface is in the system 8-bit code page: the ANSI code page on Windows,
-// Windows-1250 elsewhere (names on disk are UTF-8 there and are converted here).
+// interface is UTF-8. On POSIX systems a name is the bytes on disk, kept as they
+// are even when they are not valid UTF-8, so that every file can still be opened;
+// on Windows names are converted from and to UTF-16 here.
 #pragma once
 
 #include <cstddef>
@@ -13,8 +14,9 @@ namespace os {
 // Joins a folder and a name in a path.
 extern const char kPathSeparator[];
 
-// Whether file names may hold '"', '<' and '>' (Windows forbids them).
-extern const bool kNamesMayHoldMarkup;
+// Sets up what the whole process needs once, at start-up: a write that fails
+// (a file-size limit, a reader gone away) is reported to its caller, never a signal.
+void PrepareProcess();
 
 // Names of the plain files in `folder`, in the order the platform lists them;
 // folders, hidden and system files are left out. Empty when the folder cannot be read.
@@ -32,7 +34,9 @@ class PageFile {
   PageFile& operator=(const PageFile&) = delete;
   ~PageFile();
 
-  // Creates `path`, or truncates it when it exists.
+  // Creates `path`, or truncates it when it is an existing regular file. Never
+  // blocks: a FIFO, a device, a folder or (on Windows) a reserved name such as
+  // "CON" is refused, and false is returned.
   bool Create(const std::string& path);
   // Writes all of `data`; false when any of it could not be written.
   bool Write(const char* data, std::size_t size);
@@ -44,15 +48,11 @@ class PageFile {
 };
 
 bool CreateFolder(const std::string& path);
+// The absolute path of the current directory; "" when it has none (it was deleted).
 std::string CurrentDirectory();
 bool ChangeCurrentDirectory(const std::string& path);
 
 // Hands `path` to the user's default program for it; does not wait, failure is silent.
 void OpenWithDefaultProgram(const std::string& path);
-
-// Conversions between the system 8-bit code page and UTF-8, for the window's toolkit.
-// A character the code page lacks becomes "?".
-std::string SystemToUtf8(const std::string& text);
-std::string Utf8ToSystem(const std::string& text);
 
 }  // namespace os

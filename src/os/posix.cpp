@@ -1,8 +1,7 @@
-// The platform layer on POSIX systems. Names on disk are UTF-8; the program's
-// 8-bit code page is Windows-1250, so every name and path is converted here.
+// The platform layer on POSIX systems. A name is the bytes on disk, UTF-8 nearly
+// always; names and paths pass through unconverted.
 #include <dirent.h>
 #include <fcntl.h>
-#include <iconv.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -16,61 +15,14 @@
 #include <string_view>
 #include <vector>
 
-#include "os/cp1250.h"
 #include "os/os.h"
 #include "os/text_mode.h"
+#include "text/utf8.h"
 
 extern char** environ;
 
 namespace os {
 namespace {
-
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-size_t Utf8SequenceLength(unsigned char lead) {
-  return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-}
-
-// Converts with iconv; a character the target lacks, or a byte that is not valid
-// in the source, becomes "?" (one "?" per source character).
-std::string Convert(const std::string& text, iconv_t cd, bool fromUtf8) {
-  if (IsAscii(text)) return text;
-  if (cd == reinterpret_cast<iconv_t>(-1)) return text;
-  iconv(cd, nullptr, nullptr, nullptr, nullptr);  // a fresh start for every text
-  std::string out(text.size() * 4 + 4, '\0');
-  char* in = const_cast<char*>(text.data());
-  size_t inLeft = text.size();
-  char* outPtr = out.data();
-  size_t outLeft = out.size();
-  while (inLeft > 0) {
-    if (iconv(cd, &in, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1)) break;
-    if (errno == E2BIG) break;  // cannot happen: four bytes out per byte in suffice
-    size_t skip = fromUtf8 ? Utf8SequenceLength(static_cast<unsigned char>(*in)) : 1;
-    if (errno == EINVAL || skip > inLeft) skip = inLeft;  // cut off at the end
-    // Skip no further than the next lead byte, so that a broken sequence costs one "?".
-    size_t k = 1;
-    while (k < skip && (static_cast<unsigned char>(in[k]) & 0xC0) == 0x80) ++k;
-    in += k;
-    inLeft -= k;
-    *outPtr++ = '?';
-    --outLeft;
-  }
-  out.resize(out.size() - outLeft);
-  return out;
-}
-
-// Opened once: a folder of many accented names converts each of them.
-std::string ToDisk(const std::string& text) {
-  static const iconv_t toUtf8 = iconv_open("UTF-8", "WINDOWS-1250");
-  return Convert(text, toUtf8, false);
-}
-std::string FromDisk(const std::string& text) {
-  static const iconv_t fromUtf8 = iconv_open("WINDOWS-1250", "UTF-8");
-  return Convert(text, fromUtf8, true);
-}
 
 bool IsOfType(int dirFd, const dirent& entry, mode_t type) {
   if (entry.d_type == (type == S_IFDIR ? DT_DIR : DT_REG)) return true;
@@ -79,39 +31,61 @@ bool IsOfType(int dirFd, const dirent& entry, mode_t type) {
   return fstatat(dirFd, entry.d_name, &info, 0) == 0 && (info.st_mode & S_IFMT) == type;
 }
 
-// Where a name lies in the text of a listing, and its first 16 order ranks packed
-// into two numbers, first rank highest; 0 past its end, as only NUL ranks 0.
+// Appends the order key of `name`: its upper-cased characters in UTF-8, whose bytes
+// compare as the code points do. An invalid byte b counts as the character past
+// the last code point, 0x110000 + b, in the same four-byte form.
+void AppendOrderKey(std::string& keys, std::string_view name) {
+  if (text::IsAscii(name)) {
+    for (char c : name) keys += static_cast<char>(text::Upper(static_cast<unsigned char>(c)));
+    return;
+  }
+  for (std::size_t at = 0; at < name.size();) {
+    const char32_t c = text::Upper(text::Decode(name, at));
+    if (!text::IsInvalidByte(c)) {
+      text::Append(keys, c);
+      continue;
+    }
+    keys += static_cast<char>(0xF0 | c >> 18);
+    keys += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+    keys += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    keys += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// Where a name and its order key lie in the texts of a listing, and the key's first
+// 16 bytes packed into two numbers, first byte highest; 0 past its end.
 struct ListedName {
   uint64_t head[2];
-  uint32_t at, size;
+  uint32_t at, size, keyAt, keySize;
 };
 
-unsigned char RankOf(char c) { return cp1250::OrderRank(static_cast<unsigned char>(c)); }
-
 // The names of `text` (each ending where `ends` says) in the order NTFS lists a
-// folder: the order of their upper-cased names; names equal but for letter case
-// (possible here, not there) keep a fixed order by their bytes. Most comparisons
-// end within the packed ranks. The strings are made in that order, so a run
-// reading them in turn finds them side by side in memory.
+// folder: the order of their upper-cased code points; names equal but for letter
+// case (possible here, not there) keep a fixed order by their bytes. Most
+// comparisons end within the packed heads. The strings are made in that order, so
+// a run reading them in turn finds them side by side in memory.
 std::vector<std::string> InListingOrder(const std::string& text,
                                         const std::vector<uint32_t>& ends) {
   std::vector<ListedName> names(ends.size());
+  std::string keys;
+  keys.reserve(text.size());
   for (size_t i = 0; i < names.size(); ++i) {
     ListedName& name = names[i];
     name.at = i == 0 ? 0 : ends[i - 1];
     name.size = ends[i] - name.at;
+    name.keyAt = static_cast<uint32_t>(keys.size());
+    AppendOrderKey(keys, std::string_view(text).substr(name.at, name.size));
+    name.keySize = static_cast<uint32_t>(keys.size()) - name.keyAt;
     for (uint32_t j = 0; j < 16; ++j) {
-      name.head[j / 8] = name.head[j / 8] << 8 | (j < name.size ? RankOf(text[name.at + j]) : 0);
+      const unsigned char byte = j < name.keySize ? keys[name.keyAt + j] : 0;
+      name.head[j / 8] = name.head[j / 8] << 8 | byte;
     }
   }
   std::sort(names.begin(), names.end(), [&](const ListedName& a, const ListedName& b) {
     if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
     if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
-    for (uint32_t j = 16; j < a.size && j < b.size; ++j) {
-      const unsigned char ra = RankOf(text[a.at + j]), rb = RankOf(text[b.at + j]);
-      if (ra != rb) return ra < rb;
-    }
-    if (a.size != b.size) return a.size < b.size;
+    const int order = keys.compare(a.keyAt, a.keySize, keys, b.keyAt, b.keySize);
+    if (order != 0) return order < 0;
     return text.compare(a.at, a.size, text, b.at, b.size) < 0;
   });
   std::vector<std::string> sorted;
@@ -124,19 +98,14 @@ std::vector<std::string> InListingOrder(const std::string& text,
 // lists them; hidden entries, "." and ".." are left out. The names are gathered in
 // one text first: no string per name until they are in order.
 std::vector<std::string> ListEntries(const std::string& folder, mode_t type) {
-  DIR* dir = opendir(ToDisk(folder).c_str());
+  DIR* dir = opendir(folder.c_str());
   if (dir == nullptr) return {};
   std::string text;
   std::vector<uint32_t> ends;
   while (const dirent* entry = readdir(dir)) {
     if (entry->d_name[0] == '.') continue;  // hidden entries, "." and ".."
     if (!IsOfType(dirfd(dir), *entry, type)) continue;
-    const std::string_view name(entry->d_name);
-    if (IsAscii(name)) {
-      text += name;
-    } else {
-      text += FromDisk(std::string(name));
-    }
+    text += entry->d_name;
     ends.push_back(static_cast<uint32_t>(text.size()));
   }
   closedir(dir);
@@ -148,7 +117,10 @@ std::vector<pid_t> spawnedOpeners;
 }  // namespace
 
 const char kPathSeparator[] = "/";
-const bool kNamesMayHoldMarkup = true;
+void PrepareProcess() {
+  signal(SIGXFSZ, SIG_IGN);  // past a file-size limit, write() fails with EFBIG
+  signal(SIGPIPE, SIG_IGN);  // a reader gone away: write() fails with EPIPE
+}
 
 std::vector<std::string> ListPlainFiles(const std::string& folder) {
   return ListEntries(folder, S_IFREG);
@@ -163,11 +135,21 @@ PageFile::~PageFile() {
 }
 
 bool PageFile::Create(const std::string& path) {
-  // A file-size limit must end in a failed write the run can report, not in a signal.
-  signal(SIGXFSZ, SIG_IGN);
   if (handle_ >= 0) Close();
-  handle_ = open(ToDisk(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  return handle_ >= 0;
+  // Only a regular file, new or existing: what is there is looked at before it is
+  // opened, since opening some devices does something; O_NONBLOCK keeps a FIFO
+  // from waiting for a reader, and the type is checked again on what was opened.
+  struct stat info;
+  if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return false;
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ftruncate(fd, 0) != 0 ||
+      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    close(fd);
+    return false;
+  }
+  handle_ = fd;
+  return true;
 }
 
 bool PageFile::Write(const char* data, std::size_t size) {
@@ -192,7 +174,7 @@ bool PageFile::Close() {
   return result == 0;
 }
 
-bool CreateFolder(const std::string& path) { return mkdir(ToDisk(path).c_str(), 0777) == 0; }
+bool CreateFolder(const std::string& path) { return mkdir(path.c_str(), 0777) == 0; }
 
 std::string CurrentDirectory() {
   std::vector<char> buffer(256);
@@ -200,10 +182,10 @@ std::string CurrentDirectory() {
     if (errno != ERANGE) return std::string();
     buffer.resize(buffer.size() * 2);
   }
-  return FromDisk(buffer.data());
+  return buffer.data();
 }
 
-bool ChangeCurrentDirectory(const std::string& path) { return chdir(ToDisk(path).c_str()) == 0; }
+bool ChangeCurrentDirectory(const std::string& path) { return chdir(path.c_str()) == 0; }
 
 void OpenWithDefaultProgram(const std::string& path) {
   // Reap openers started earlier; the browser they start lives on without us.
@@ -211,7 +193,7 @@ void OpenWithDefaultProgram(const std::string& path) {
       std::remove_if(spawnedOpeners.begin(), spawnedOpeners.end(),
                      [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; }),
       spawnedOpeners.end());
-  std::string target = ToDisk(path);
+  std::string target = path;
   if (!target.empty() && target[0] == '-') target = "./" + target;  // never read as an option
   char program[] = "xdg-open";
   char* argv[] = {program, target.data(), nullptr};
@@ -220,8 +202,5 @@ void OpenWithDefaultProgram(const std::string& path) {
     spawnedOpeners.push_back(pid);
   }
 }
-
-std::string SystemToUtf8(const std::string& text) { return ToDisk(text); }
-std::string Utf8ToSystem(const std::string& text) { return FromDisk(text); }
 
 }  // namespace os

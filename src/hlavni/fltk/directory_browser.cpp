@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "os/os.h"
+#include "text/utf8.h"
 
 namespace fltk {
 namespace {
@@ -68,7 +69,7 @@ void DirectoryBrowser::Show() {
   if (pathLabel_ != nullptr) {
     fl_font(pathLabel_->labelfont(), pathLabel_->labelsize());
     auto measure = [](const std::string& text) { return static_cast<int>(fl_width(text.c_str())); };
-    pathLabel_->text(ShortenPath(os::SystemToUtf8(list_.Directory()), pathLabel_->w(), measure,
+    pathLabel_->text(ShortenPath(text::ForDisplay(list_.Directory()), pathLabel_->w(), measure,
                                  os::kPathSeparator[0]));
   }
   redraw();
@@ -109,7 +110,7 @@ int DirectoryBrowser::item_width(void* item) const {
   const DirectoryEntry& entry = list_.Entries()[ToIndex(item)];
   fl_font(textfont(), textsize());
   return entry.level * kIndent + kIconWidth + 4 +
-         static_cast<int>(fl_width(os::SystemToUtf8(entry.name).c_str()));
+         static_cast<int>(fl_width(text::ForDisplay(entry.name).c_str()));
 }
 
 void DirectoryBrowser::item_draw(void* item, int x, int y, int w, int h) const {
@@ -117,7 +118,7 @@ void DirectoryBrowser::item_draw(void* item, int x, int y, int w, int h) const {
   const DirectoryEntry& entry = list_.Entries()[index];
   const int left = x + entry.level * kIndent;
   DrawFolder(left + 1, y + (h - 11) / 2, entry.open);
-  const std::string name = os::SystemToUtf8(entry.name);
+  const std::string name = text::ForDisplay(entry.name);
   fl_font(textfont(), textsize());
   const int textLeft = left + kIconWidth + 2;
   const int textWidth = static_cast<int>(fl_width(name.c_str())) + 4;

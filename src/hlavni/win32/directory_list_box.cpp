@@ -2,6 +2,7 @@
 
 #include "hlavni/win32/text.h"
 #include "os/os.h"
+#include "text/utf8.h"
 
 namespace win32 {
 namespace {
@@ -48,7 +49,7 @@ void DirectoryListBox::Fill() {
   SendMessageW(list_, LB_RESETCONTENT, 0, 0);
   for (const DirectoryEntry& entry : directory_.Entries()) {
     SendMessageW(list_, LB_ADDSTRING, 0,
-                 reinterpret_cast<LPARAM>(Wide(os::SystemToUtf8(entry.name)).c_str()));
+                 reinterpret_cast<LPARAM>(Wide(text::ForDisplay(entry.name)).c_str()));
   }
   // The directory selected, in the second row under its parent where there is one.
   const int current = directory_.CurrentIndex();
@@ -69,7 +70,7 @@ void DirectoryListBox::Fill() {
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     return static_cast<int>(size.cx);
   };
-  const std::string shown = ShortenPath(os::SystemToUtf8(directory_.Directory()),
+  const std::string shown = ShortenPath(text::ForDisplay(directory_.Directory()),
                                         box.right - box.left, measure, os::kPathSeparator[0]);
   SelectObject(dc, oldFont);
   ReleaseDC(pathLabel_, dc);
@@ -90,7 +91,7 @@ void DirectoryListBox::Draw(const DRAWITEMSTRUCT& item, COLORREF text, COLORREF 
     DrawFolder(dc, left, item.rcItem.top + 1, entry.open, text);
     RECT label = item.rcItem;
     label.left = left + kGlyphWidth;
-    const std::wstring name = Wide(os::SystemToUtf8(entry.name));
+    const std::wstring name = Wide(text::ForDisplay(entry.name));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text);
     DrawTextW(dc, name.c_str(), static_cast<int>(name.size()), &label,

@@ -1,0 +1,51 @@
+// Texts are UTF-8 strings of characters. A byte that does not belong to a valid
+// UTF-8 sequence (a name on disk may hold such bytes) is a character of its own,
+// kept so that the name can still be opened, and shown as U+FFFD.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace text {
+
+// Characters past the last code point stand for the invalid bytes: kInvalidByte + byte.
+constexpr char32_t kInvalidByte = 0x110000;
+constexpr char32_t kReplacement = 0xFFFD;
+
+inline bool IsInvalidByte(char32_t c) { return c >= kInvalidByte; }
+
+// The character that starts at `at`; moves `at` past it. Out of line but for ASCII.
+char32_t DecodeSlow(std::string_view text, std::size_t& at);
+inline char32_t Decode(std::string_view text, std::size_t& at) {
+  const unsigned char byte = static_cast<unsigned char>(text[at]);
+  if (byte < 0x80) {
+    ++at;
+    return byte;
+  }
+  return DecodeSlow(text, at);
+}
+
+// Appends the UTF-8 form of code point `c` (an invalid byte as that byte).
+void Append(std::string& out, char32_t c);
+
+// The simple upper-case mapping of one character (one code point to one), as the
+// Windows file system compares names; invalid bytes are returned as they are.
+char32_t UpperSlow(char32_t c);
+inline char32_t Upper(char32_t c) {
+  if (c < 0x80) return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c;
+  return UpperSlow(c);
+}
+
+bool IsAscii(std::string_view text);
+
+// The number of bytes of the first `count` characters of `text` (all of it when shorter).
+std::size_t BytesOfChars(std::string_view text, std::size_t count);
+
+// The number of characters in `text`.
+std::size_t CharCount(std::string_view text);
+
+// `text` with every invalid byte replaced by U+FFFD, for the screen.
+std::string ForDisplay(std::string_view text);
+
+}  // namespace text
