@@ -48,7 +48,7 @@ TEST(DirectoryList, PathFromTheRootThenSubfolders) {
   }
   // Subfolders in the order the platform lists names (NTFS puts "Č" after "Z"),
   // hidden ones left out.
-  EXPECT_EQ(Names(list, false), (std::vector<std::string>{"A", "b", "D", "odkaz", "\xE8tvrtek"}));
+  EXPECT_EQ(Names(list, false), (std::vector<std::string>{"A", "b", "D", "odkaz", "čtvrtek"}));
   for (size_t i = current + 1; i < entries.size(); ++i) {
     EXPECT_EQ(entries[i].level, current + 1);
     EXPECT_EQ(entries[i].path, temp.text() + kSep + entries[i].name);
@@ -62,10 +62,10 @@ TEST(DirectoryList, OpeningChangesTheListAndTheCurrentDirectory) {
   const int start = list.CurrentIndex();
 
   ASSERT_TRUE(list.Open(start + 1));  // the subfolder "čtvrtek"
-  const std::string czech = temp.text() + kSep + "\xE8tvrtek";
+  const std::string czech = temp.text() + kSep + "čtvrtek";
   EXPECT_EQ(list.Directory(), czech);
   EXPECT_EQ(os::CurrentDirectory(), czech);
-  EXPECT_EQ(list.Entries()[list.CurrentIndex()].name, "\xE8tvrtek");
+  EXPECT_EQ(list.Entries()[list.CurrentIndex()].name, "čtvrtek");
   EXPECT_EQ(Names(list, false), std::vector<std::string>{"low"});
 
   ASSERT_TRUE(list.Open(start));  // back up one level

@@ -205,7 +205,7 @@ TEST_F(DirectoryLists, StartHereAndOpenFolders) {
   EXPECT_EQ(high->selected(), high->list().CurrentIndex());
 
   low->open(low->list().CurrentIndex() + 1);
-  const std::string czech = temp.text() + "/\xE8tvrtek";
+  const std::string czech = temp.text() + "/čtvrtek";
   EXPECT_EQ(window.Directory(Control::DLBLow), czech);
   EXPECT_EQ(os::CurrentDirectory(), czech);
   EXPECT_EQ(window.Directory(Control::DLBHigh), temp.text());
@@ -216,8 +216,7 @@ TEST_F(DirectoryLists, StartHereAndOpenFolders) {
   fl_font(window.widget(Control::Label11)->labelfont(),
           window.widget(Control::Label11)->labelsize());
   EXPECT_LE(fl_width(shown.c_str()), 300);
-  EXPECT_EQ(label(Control::Label10),
-            os::SystemToUtf8(temp.text()).substr(0, label(Control::Label10).size()));
+  EXPECT_EQ(label(Control::Label10), temp.text().substr(0, label(Control::Label10).size()));
 }
 
 // A press of the left button at height `y` of the window, as FLTK delivers it.

@@ -148,7 +148,7 @@ TEST(TFhlavni, FileNameCountsOnlyWhenRespected) {
   } cases[] = {
       {false, "jiny.htm", "index.htm"}, {false, "", "index.htm"},
       {true, "jiny.htm", "jiny.htm"},   {true, "", ""},
-      {true, " a b.htm ", " a b.htm "}, {true, "výlet/čtvrtek.htm", "v\xFDlet/\xE8tvrtek.htm"},
+      {true, " a b.htm ", " a b.htm "}, {true, "výlet/čtvrtek.htm", "výlet/čtvrtek.htm"},
   };
   for (const auto& c : cases) {
     FakeView view;
@@ -179,8 +179,8 @@ TEST(TFhlavni, RunsReceiveTheWindowsSettings) {
             std::make_tuple("000080", "C0C0C0", "FFFFFF", "C0C0C0", "C0C0C0"));
   EXPECT_TRUE(got.openWhenDone);
 
-  // Typed texts reach the run as Windows-1250, each from its own edit.
-  view.controls[Control::Etitle].text = "Výlet 50% <b>";
+  // Typed texts reach the run as they were typed, each from its own edit.
+  view.controls[Control::Etitle].text = "Výlet ✓ 50% <b>";
   view.controls[Control::Ebgcolor].text = "ččč";
   view.controls[Control::Etext].text = "1";
   view.controls[Control::Elink].text = "";
@@ -191,30 +191,31 @@ TEST(TFhlavni, RunsReceiveTheWindowsSettings) {
   form.Click(Control::Bmakehl2);
   ASSERT_EQ(recorder.settings.size(), 2u);
   const GallerySettings& typed = recorder.settings[1];
-  EXPECT_EQ(typed.title, "V\xFDlet 50% <b>");
+  EXPECT_EQ(typed.title, "Výlet ✓ 50% <b>");
   EXPECT_EQ(
       std::tie(typed.bgColor, typed.textColor, typed.linkColor, typed.vlinkColor, typed.alinkColor),
-      std::make_tuple("\xE8\xE8\xE8", "1", "", "zzzzzz", "#12345"));
+      std::make_tuple("ččč", "1", "", "zzzzzz", "#12345"));
   EXPECT_FALSE(typed.openWhenDone);
   // The high-to-low run gets DLBHigh's directory first, DLBLow's second.
   ASSERT_EQ(recorder.folders.size(), 1u);
   EXPECT_EQ(recorder.folders[0], std::make_pair(view.highDir, view.lowDir));
 }
 
+// Messages show as the run words them, an invalid byte of a name as U+FFFD; the
+// page opens under its exact name.
 TEST(TFhlavni, MessagesShowInUtf8AndPagesOpenThroughTheShell) {
   FakeView view;
   Recorder recorder;
   Services services = recorder.services();
   services.makeLowHigh = [](const GallerySettings&, RunHost& host) {
-    host.NotifyUser(
-        "Galerie \xE8tvrtek.htm vytvorena\n\xF8\xE1"
-        "dek 2");
-    host.OpenDocument("\xE8.htm");
+    host.NotifyUser("Galerie čtvrtek\xFF.htm vytvorena\nřádek 2 😀");
+    host.OpenDocument("č\xFF.htm");
   };
   TFhlavni form(view, services);
   form.Click(Control::Bmake);
-  EXPECT_EQ(view.messages, std::vector<std::string>{"Galerie čtvrtek.htm vytvorena\nřádek 2"});
-  EXPECT_EQ(recorder.opened, std::vector<std::string>{"\xE8.htm"});
+  EXPECT_EQ(view.messages,
+            std::vector<std::string>{"Galerie čtvrtek\uFFFD.htm vytvorena\nřádek 2 😀"});
+  EXPECT_EQ(recorder.opened, std::vector<std::string>{"č\xFF.htm"});
 }
 
 TEST(TFhlavni, RealRunsTellTheUserInTheWindow) {

@@ -15,7 +15,12 @@ using testing_support::WriteFile;
 // around eleven characters collide often.
 std::string RandomName(std::mt19937& random) {
   static const std::vector<std::string> endings = {".jpg", ".JPG", ".Jpg", ".png", "", ".jpg.txt"};
-  static const std::string letters = "aAbB01_ -";
+  static const std::vector<std::string> letters = {"a", "A", "b",   "0", "_", " ",
+                                                   "é", "É", "ж",   "Ж", "😀",
+#ifndef _WIN32  // characters that Windows names cannot hold
+                                                   "*", "?", "\xFF"
+#endif
+  };
   std::string name;
   size_t length = std::uniform_int_distribution<size_t>(0, 16)(random);
   for (size_t i = 0; i < length; ++i) name += letters[random() % letters.size()];
@@ -23,6 +28,7 @@ std::string RandomName(std::mt19937& random) {
   return name.empty() || name[0] == '.' ? "x" + name : name;
 }
 
+// The index against a plain walk over the folder's pictures in listing order.
 TEST(PartnerIndex, FindsWhatAFreshSearchFindsFirst) {
   std::mt19937 random(20261215);
   for (int round = 0; round < 12; ++round) {
@@ -35,12 +41,18 @@ TEST(PartnerIndex, FindsWhatAFreshSearchFindsFirst) {
                                       "aaaaaaaaaaaDIR.jpg");  // a folder: never found
 
     PartnerIndex index(folder.text());
+    const std::vector<std::string> pictures = DirectorySearch(folder.text(), "*.jpg");
     std::vector<std::string> queries = names;
     for (int i = 0; i < 200; ++i) queries.push_back(RandomName(random));
     queries.push_back("aaaaaaaaaaaDIR.jpg");
     for (const std::string& query : queries) {
-      std::vector<std::string> fresh = DirectorySearch(folder.text(), PrefixPattern(query));
-      const std::string expected = fresh.empty() ? "" : fresh.front();
+      std::string expected;
+      for (const std::string& candidate : pictures) {
+        if (MatchesPrefixPattern(query, candidate)) {
+          expected = candidate;
+          break;
+        }
+      }
       ASSERT_EQ(index.Find(query), expected) << "round " << round << ", query '" << query << "'";
     }
   }

@@ -1,9 +1,13 @@
-// The POSIX platform layer: names on disk, listing order, the matcher against
-// glibc's fnmatch, opening with xdg-open, and writes that fail half-way.
+// The POSIX platform layer: names on disk, listing order, letter case and the
+// matcher against glibc, opening with xdg-open, what the page file refuses, and
+// writes that fail half-way.
+#include <fcntl.h>
 #include <fnmatch.h>
 #include <gtest/gtest.h>
 #include <iconv.h>
+#include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,10 +20,12 @@
 #include <thread>
 
 #include "gallery/names.h"
+#include "gallery/page_writer.h"
 #include "gallery/runs.h"
-#include "os/cp1250.h"
 #include "os/os.h"
 #include "test_support.h"
+#include "text/cp1250.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -42,29 +48,31 @@ TEST(PosixListing, PlainFilesOnlyInNtfsOrder) {
 
   EXPECT_EQ(os::ListPlainFiles(folder.text()),
             (std::vector<std::string>{"A.JPG", "a2.jpg", "b.jpg", "cz.jpg", "link-to-file.jpg",
-                                      "notes.txt", "Zebra.jpg", "_x.jpg", "\xC8\xE1p.jpg"}));
+                                      "notes.txt", "Zebra.jpg", "_x.jpg", "Čáp.jpg"}));
   EXPECT_EQ(DirectorySearch(folder.text(), "*.jpg"),
             (std::vector<std::string>{"A.JPG", "a2.jpg", "b.jpg", "cz.jpg", "link-to-file.jpg",
-                                      "Zebra.jpg", "_x.jpg", "\xC8\xE1p.jpg"}));
-  EXPECT_EQ(DirectorySearch(folder.text(), "\xE8*"),  // "č*" finds "Čáp.jpg"
-            std::vector<std::string>{"\xC8\xE1p.jpg"});
+                                      "Zebra.jpg", "_x.jpg", "Čáp.jpg"}));
+  EXPECT_EQ(DirectorySearch(folder.text(), "č*"), std::vector<std::string>{"Čáp.jpg"});
   EXPECT_TRUE(os::ListPlainFiles(folder.text() + "/missing").empty());
   EXPECT_TRUE(os::ListPlainFiles(folder.text() + "/notes.txt").empty());
 }
 
 // Long names that agree in their first 16 letters, differ only in letter case, or
-// begin one another: in the order of their upper-cased letters, ties by their bytes.
+// begin one another: in the order of their upper-cased code points (an invalid
+// byte after them all), ties by their bytes.
 TEST(PosixListing, LongAndCaseOnlyDifferentNamesInNtfsOrder) {
-  auto listsBefore = [](const std::string& a, const std::string& b) {
-    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
-      const unsigned char ra = cp1250::OrderRank(static_cast<unsigned char>(a[i]));
-      const unsigned char rb = cp1250::OrderRank(static_cast<unsigned char>(b[i]));
-      if (ra != rb) return ra < rb;
-    }
-    return a.size() != b.size() ? a.size() < b.size() : a < b;
+  auto upper = [](const std::string& name) {
+    std::vector<char32_t> chars;
+    for (size_t at = 0; at < name.size();) chars.push_back(text::Upper(text::Decode(name, at)));
+    return chars;
+  };
+  auto listsBefore = [&](const std::string& a, const std::string& b) {
+    const std::vector<char32_t> ua = upper(a), ub = upper(b);
+    return ua != ub ? ua < ub : a < b;
   };
   std::mt19937 random(16);
-  const std::vector<std::string> letters = {"a", "A", "b", "č", "Č", "_"};  // UTF-8, as on disk
+  const std::vector<std::string> letters = {"a", "A", "b",    "č",    "Č",    "_", "ж",
+                                            "Ж", "😀", "\xFF", "\xE9", "\xC3", "é"};
   TempFolder folder;
   std::set<std::string> written;
   for (int i = 0; i < 300; ++i) {
@@ -79,32 +87,44 @@ TEST(PosixListing, LongAndCaseOnlyDifferentNamesInNtfsOrder) {
   EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), listsBefore));
 }
 
-TEST(PosixListing, CzechNamesRoundTripThroughTheDisk) {
+TEST(PosixListing, NamesAreTheBytesOnDisk) {
   TempFolder folder;
-  const std::string czech = "Žluťoučký kůň.jpg";  // UTF-8, as on disk
-  WriteFile(folder.path(), czech);
-  WriteFile(folder.path(), "日本.jpg");  // no Windows-1250 form
-  const std::vector<std::string> names = os::ListPlainFiles(folder.text());
-  ASSERT_EQ(names.size(), 2u);
-  EXPECT_EQ(names[0], "??.jpg");
-  EXPECT_EQ(names[1], "\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2.jpg");
-  EXPECT_EQ(os::SystemToUtf8(names[1]), czech);
-  EXPECT_EQ(os::Utf8ToSystem("a\xFFz"), "a?z");  // not UTF-8 at all
+  const std::vector<std::string> names = {"Žluťoučký kůň.jpg", "crème.jpg", "Дача лето.jpg",
+                                          "0ab_😀.jpg",         "0ab_?.jpg", "bad\xFF\xE9.jpg"};
+  for (const std::string& name : names) WriteFile(folder.path(), name);
+  std::vector<std::string> listed = os::ListPlainFiles(folder.text());
+  std::sort(listed.begin(), listed.end());
+  std::vector<std::string> expected = names;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(listed, expected);  // nothing converted, nothing lost: every name still opens
+  for (const std::string& name : listed) {
+    EXPECT_TRUE(fs::exists(folder.path() / name)) << name;
+  }
 
-  // A page named in Windows-1250 lands on disk under its UTF-8 name.
+  // A page and a folder named in UTF-8 land on disk under that name; the current
+  // directory comes back as it is.
   TempFolder here(true);
   GallerySettings settings;
-  settings.fileName = "v\xFDlet.htm";
+  settings.fileName = "výlet 😀.htm";
   settings.openWhenDone = false;
   RecordingHost host;
   MakeGalleryLowHigh(settings, host);
-  EXPECT_TRUE(fs::exists(fs::u8path("výlet.htm")));
-  EXPECT_EQ(os::CurrentDirectory(), os::Utf8ToSystem(fs::current_path().string()));
+  EXPECT_TRUE(fs::exists("výlet 😀.htm"));
+  EXPECT_TRUE(os::CreateFolder("søren\xFF"));
+  EXPECT_TRUE(os::ChangeCurrentDirectory("søren\xFF"));
+  EXPECT_EQ(os::CurrentDirectory(), fs::current_path().string());
+  EXPECT_EQ(os::CurrentDirectory(), here.text() + "/søren\xFF");
 }
 
-// The letter-case table agrees with glibc's Unicode data for every byte.
-TEST(PosixListing, LetterCaseTableAgreesWithGlibc) {
+// The letter-case table and the code page agree with glibc's Unicode data.
+TEST(PosixListing, LetterCaseAndCodePageAgreeWithGlibc) {
   ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+  for (char32_t c = 0; c < 0x110000; ++c) {
+    if (c >= 0xD800 && c < 0xE000) continue;  // surrogates are no characters
+    ASSERT_EQ(text::Upper(c), static_cast<char32_t>(std::towupper(static_cast<wint_t>(c))))
+        << std::hex << c;
+  }
+  std::setlocale(LC_CTYPE, "C");
   iconv_t cd = iconv_open("UTF-32LE", "WINDOWS-1250");
   ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
   for (int b = 0; b < 256; ++b) {
@@ -115,20 +135,8 @@ TEST(PosixListing, LetterCaseTableAgreesWithGlibc) {
     size_t inLeft = 1, outLeft = sizeof code;
     bool defined = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1);
     EXPECT_EQ(cp1250::ToUnicode(static_cast<unsigned char>(b)), defined ? code : 0) << b;
-    if (!defined) continue;
-    // The upper case per glibc, as a Windows-1250 byte; the byte itself when it has none.
-    const char32_t upper = static_cast<char32_t>(std::towupper(static_cast<wint_t>(code)));
-    int expected = b;
-    for (int u = 0; u < 256; ++u) {
-      if (cp1250::ToUnicode(static_cast<unsigned char>(u)) == upper) {
-        expected = u;
-        break;
-      }
-    }
-    EXPECT_EQ(cp1250::Upper(static_cast<unsigned char>(b)), expected) << b;
   }
   iconv_close(cd);
-  std::setlocale(LC_CTYPE, "C");
 }
 
 // The matcher against fnmatch(FNM_CASEFOLD) on ASCII names and star patterns.
@@ -166,7 +174,7 @@ TEST(PosixOpen, StartsXdgOpenWithThePath) {
   struct Case {
     std::string path, expected;
   };
-  for (const Case& c : {Case{"-x.htm", "1|./-x.htm|"}, Case{"v\xFDlet.htm", "1|výlet.htm|"},
+  for (const Case& c : {Case{"-x.htm", "1|./-x.htm|"}, Case{"výlet.htm", "1|výlet.htm|"},
                         Case{"/tmp/a b.htm", "1|/tmp/a b.htm|"}}) {
     fs::remove(record);
     os::OpenWithDefaultProgram(c.path);
@@ -189,6 +197,7 @@ TEST(PosixWrites, FailureAfterTheHeadIsReported) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      os::PrepareProcess();
       struct rlimit limit = {2000, 2000};
       setrlimit(RLIMIT_FSIZE, &limit);
       RecordingHost host;
@@ -208,11 +217,62 @@ TEST(PosixWrites, FailureAfterTheHeadIsReported) {
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
-    const std::string cannot = "Chyba!\nNelze zapsat do souboru(vytvo\xF8it soubor) ";
+    const std::string cannot = "Chyba!\nNelze zapsat do souboru(vytvořit soubor) ";
     EXPECT_EQ(ReadFile(report), lowHigh
                                     ? cannot + "index.htm|nejde|0"
                                     : cannot + (here.path() / "low" / "index.htm").string() + "|0");
     fs::remove(report);
+  }
+}
+
+// Whatever lies under the page's name that is not a regular file is refused at
+// once: a FIFO with or without a reader, a device, a folder. Each run happens in a
+// child that an alarm ends, so that a hang fails the test instead of stopping it.
+TEST(PosixWrites, OnlyARegularFileBecomesThePage) {
+  TempFolder here(true);
+  ASSERT_EQ(mkfifo("lonely.htm", 0666), 0);
+  ASSERT_EQ(mkfifo("read.htm", 0666), 0);
+  fs::create_symlink("/dev/null", "device.htm");
+  fs::create_directory("folder.htm");
+  for (const char* name : {"lonely.htm", "read.htm", "device.htm", "folder.htm"}) {
+    const fs::path report = here.path() / "report";
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      alarm(10);
+      os::PrepareProcess();
+      // A reader that goes away at once: what a writer could do would end in SIGPIPE.
+      const int reader = open("read.htm", O_RDONLY | O_NONBLOCK);
+      RecordingHost host;
+      GallerySettings settings;
+      settings.fileName = name;
+      MakeGalleryLowHigh(settings, host);
+      if (reader >= 0) close(reader);
+      std::ofstream out(report, std::ios::binary);
+      for (const std::string& message : host.messages) out << message << '|';
+      out << host.opened.size();
+      out.close();
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << name << ": ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(ReadFile(report),
+              "Chyba!\nNelze zapsat do souboru(vytvořit soubor) " + std::string(name) + "|nejde|0");
+    fs::remove(report);
+  }
+  struct stat info;
+  ASSERT_EQ(stat("/dev/null", &info), 0);
+  EXPECT_TRUE(S_ISCHR(info.st_mode));  // untouched
+
+  // An existing regular file, and a link to one, are still overwritten.
+  testing_support::WriteFile(here.path(), "old.htm", std::string(100000, 'x'));
+  fs::create_symlink("old.htm", "link.htm");
+  for (const char* name : {"old.htm", "link.htm"}) {
+    GalleryPageWriter writer;
+    ASSERT_TRUE(writer.BeginPage(name, GallerySettings())) << name;
+    EXPECT_TRUE(writer.EndPage());
+    EXPECT_LT(fs::file_size("old.htm"), 2000u) << name;
   }
 }
 

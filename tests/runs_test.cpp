@@ -14,7 +14,7 @@ using testing_support::TempFolder;
 using testing_support::WriteFile;
 namespace fs = std::filesystem;
 
-const std::string kCannotWrite = "Chyba!\nNelze zapsat do souboru(vytvo\xF8it soubor) ";
+const std::string kCannotWrite = "Chyba!\nNelze zapsat do souboru(vytvořit soubor) ";
 
 GallerySettings Quiet() {
   GallerySettings settings;
@@ -138,7 +138,7 @@ TEST(HighLowRun, PageMatchesGoldenAndFoldersAreCreated) {
   WriteFile(chosen, "b&w photo.jpg");
   WriteFile(all, "ABCDEFGHIJKL.jpg");
   GallerySettings settings = Quiet();
-  settings.title = "V\xFDlet";  // "Výlet" in Windows-1250
+  settings.title = "Výlet";
   RecordingHost host;
   MakeGalleryHighLow(settings, chosen.string(), all.string(), host);
   const std::string page = chosen.string() + os::kPathSeparator + "index.htm";

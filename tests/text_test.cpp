@@ -1,0 +1,90 @@
+// UTF-8 characters, their letter case, and Windows-1250.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "text/cp1250.h"
+#include "text/utf8.h"
+
+namespace {
+
+std::vector<char32_t> Chars(const std::string& text) {
+  std::vector<char32_t> chars;
+  for (size_t at = 0; at < text.size();) chars.push_back(text::Decode(text, at));
+  return chars;
+}
+
+constexpr char32_t Bad(unsigned char byte) { return text::kInvalidByte + byte; }
+
+TEST(Utf8, DecodesValidTextAndKeepsEachInvalidByte) {
+  struct Case {
+    std::string text;
+    std::vector<char32_t> chars;
+  };
+  const Case cases[] = {
+      {"aZ", {'a', 'Z'}},
+      {"č", {0x10D}},
+      {"€", {0x20AC}},
+      {"😀", {0x1F600}},
+      {"\xF4\x8F\xBF\xBF", {0x10FFFF}},
+      {"a\xFFz", {'a', Bad(0xFF), 'z'}},
+      {"\xC3", {Bad(0xC3)}},                                // cut off at the end
+      {"\xE2\x82", {Bad(0xE2), Bad(0x82)}},                 // cut off: each byte one character
+      {"\xC0\xAF", {Bad(0xC0), Bad(0xAF)}},                 // overlong "/"
+      {"\xE0\x80\xAF", {Bad(0xE0), Bad(0x80), Bad(0xAF)}},  // overlong
+      {"\xED\xA0\x80", {Bad(0xED), Bad(0xA0), Bad(0x80)}},  // a UTF-16 surrogate
+      {"\xF4\x90\x80\x80", {Bad(0xF4), Bad(0x90), Bad(0x80), Bad(0x80)}},  // past U+10FFFF
+      {"\xC3x", {Bad(0xC3), 'x'}},  // a lead byte without its continuation
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Chars(c.text), c.chars) << c.text;
+    EXPECT_EQ(text::CharCount(c.text), c.chars.size()) << c.text;
+    std::string again;  // each character appends back to the same bytes
+    for (char32_t ch : c.chars) text::Append(again, ch);
+    EXPECT_EQ(again, c.text);
+  }
+  EXPECT_EQ(text::ForDisplay("a\xFF\xC3z č"), "a\uFFFD\uFFFDz č");
+  EXPECT_EQ(text::BytesOfChars("čau😀x", 4), std::string("čau😀").size());
+  EXPECT_EQ(text::BytesOfChars("ab", 11), 2u);
+}
+
+TEST(Utf8, UpperCaseIsOneCodePointToOne) {
+  struct Case {
+    char32_t lower, upper;
+  };
+  const Case cases[] = {
+      {'a', 'A'},
+      {'Z', 'Z'},
+      {'_', '_'},
+      {0xE9, 0xC9},            // é
+      {0x10D, 0x10C},          // č
+      {0x16F, 0x16E},          // ů
+      {0x436, 0x416},          // ж
+      {0x3C9, 0x3A9},          // ω
+      {0xFF, 0x178},           // ÿ
+      {0xDF, 0xDF},            // ß: no single upper case
+      {0x17F, 'S'},            // long s
+      {0x1F600, 0x1F600},      // an emoji
+      {Bad(0xE9), Bad(0xE9)},  // invalid bytes stay
+  };
+  for (const Case& c : cases) EXPECT_EQ(text::Upper(c.lower), c.upper) << std::hex << c.lower;
+}
+
+// Every byte of the code page back and forth; characters it lacks have no byte.
+TEST(Cp1250, EveryDefinedByteRoundTrips) {
+  int defined = 0;
+  for (int b = 0; b < 256; ++b) {
+    const char32_t code = cp1250::ToUnicode(static_cast<unsigned char>(b));
+    if (code == 0 && b != 0) continue;
+    ++defined;
+    EXPECT_EQ(cp1250::FromUnicode(code), b) << b;
+  }
+  EXPECT_EQ(defined, 251);                                         // five bytes are undefined
+  EXPECT_EQ(cp1250::FromUnicode(0x159), 0xF8);                     // ř
+  EXPECT_EQ(cp1250::FromUnicode(0x16F), 0xF9);                     // ů
+  for (char32_t lacking : {0xE8, 0xF8, 0x436, 0x2713, 0x1F600}) {  // è ø ж ✓ 😀
+    EXPECT_EQ(cp1250::FromUnicode(lacking), -1) << std::hex << lacking;
+  }
+}
+
+}  // namespace
