@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "gallery/runs.h"
 #include "os/os.h"
 #include "test_support.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -93,6 +97,70 @@ TEST(DirectoryList, FolderThatCannotBeEnteredLeavesEverythingAsItWas) {
   EXPECT_EQ(os::CurrentDirectory(), temp.text());
   EXPECT_EQ(Names(list, false), std::vector<std::string>{"zustava"});  // read anew
 }
+
+// Folders whose names look alike on screen, or are not UTF-8, each open as
+// themselves: the list keeps the exact name and shows it with U+FFFD for a bad byte.
+TEST(DirectoryList, EveryFolderOpensUnderItsOwnName) {
+  TempFolder temp(true);
+  std::vector<std::string> names = {"0ab_😀", "Дача", "crème"};
+#ifndef _WIN32  // names that Windows does not allow
+  names.insert(names.end(), {"0ab_?", "bad\xFF\xE9"});
+#endif
+  for (const std::string& name : names) {
+    fs::create_directories(temp.path() / fs::u8path(name) / "inside");
+    testing_support::WriteFile(temp.path() / fs::u8path(name),
+                               "mark-" + std::to_string(name.size()));
+  }
+  DirectoryList list(temp.text());
+  std::vector<std::string> listed = Names(list, false), expected = names;
+  std::sort(listed.begin(), listed.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(listed, expected);
+  const int start = list.CurrentIndex();
+  for (const std::string& name : names) {
+    int index = -1;
+    for (size_t i = 0; i < list.Entries().size(); ++i) {
+      if (list.Entries()[i].name == name) index = static_cast<int>(i);
+    }
+    ASSERT_GE(index, 0) << name;
+    ASSERT_TRUE(list.Open(index)) << name;
+    EXPECT_EQ(list.Directory(), temp.text() + kSep + name);
+    EXPECT_TRUE(fs::exists("mark-" + std::to_string(name.size()))) << name;  // really inside it
+    EXPECT_EQ(Names(list, false), std::vector<std::string>{"inside"});
+    ASSERT_TRUE(list.Open(start));
+  }
+  EXPECT_EQ(text::ForDisplay("bad\xFF\xE9"), "bad\uFFFD\uFFFD");
+}
+
+#ifndef _WIN32  // Windows keeps a current directory from being deleted
+// Started in a folder that was deleted: the lists have no directory, and the
+// high-to-low run reports that instead of writing into the root.
+TEST(DirectoryList, DeletedStartFolderWritesNothing) {
+  TempFolder outer;
+  const fs::path gone = outer.path() / "gone";
+  fs::create_directory(gone);
+  const fs::path previous = fs::current_path();
+  ASSERT_TRUE(os::ChangeCurrentDirectory(gone.string()));
+  fs::remove(gone);
+  EXPECT_EQ(os::CurrentDirectory(), "");
+  const DirectoryList list(os::CurrentDirectory());
+  EXPECT_EQ(list.Directory(), "");
+  std::vector<std::string> rootBefore;
+  for (const auto& entry : fs::directory_iterator("/")) rootBefore.push_back(entry.path());
+  testing_support::RecordingHost host;
+  MakeGalleryHighLow(GallerySettings(), list.Directory(), list.Directory(), host);
+  MakeGalleryLowHigh(GallerySettings(), host);
+  EXPECT_EQ(host.messages,
+            (std::vector<std::string>{"Chyba!\nNelze zapsat do souboru(vytvořit soubor) index.htm",
+                                      "Chyba!\nNelze zapsat do souboru(vytvořit soubor) index.htm",
+                                      "nejde"}));
+  EXPECT_TRUE(host.opened.empty());
+  std::vector<std::string> rootAfter;
+  for (const auto& entry : fs::directory_iterator("/")) rootAfter.push_back(entry.path());
+  EXPECT_EQ(rootAfter, rootBefore);
+  fs::current_path(previous);
+}
+#endif
 
 // One pixel per character, whatever its UTF-8 length.
 int Characters(const std::string& text) {

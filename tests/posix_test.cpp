@@ -225,6 +225,29 @@ TEST(PosixWrites, FailureAfterTheHeadIsReported) {
   }
 }
 
+// A '*' or '?' in a name is an ordinary character: a thumbnail pairs only with a
+// picture that shares its eleven characters, and a folder full of stars stays fast.
+TEST(PosixRuns, StarsAndQuestionMarksInNamesAreCharacters) {
+  TempFolder here(true);
+  WriteFile("low", "a*b_0000001.jpg");
+  WriteFile("low", "a?b_0000001.jpg");
+  WriteFile("high", "aXXb_0000001 wrong.jpg");  // what a wildcard "a*b_0000001" would find
+  WriteFile("high", "axb_0000001 wrong.jpg");
+  WriteFile("high", "A?B_0000001 ok.jpg");
+  WriteFile("high", "a*b_0000001 ok.jpg");
+  RecordingHost host;
+  GallerySettings settings;
+  settings.openWhenDone = false;
+  MakeGalleryLowHigh(settings, host);
+  const std::string page = ReadFile("index.htm");
+  EXPECT_NE(page.find("<a href=\"high/a*b_0000001 ok.jpg\"> <img src=\"low/a*b_0000001.jpg\" "
+                      "alt=\"a*b_0000001.jpgok\"></a>"),
+            std::string::npos);
+  EXPECT_NE(page.find("<a href=\"high/A%3FB_0000001 ok.jpg\"> <img src=\"low/a%3Fb_0000001.jpg\" "
+                      "alt=\"a?b_0000001.jpgok\"></a>"),
+            std::string::npos);
+}
+
 // Whatever lies under the page's name that is not a regular file is refused at
 // once: a FIFO with or without a reader, a device, a folder. Each run happens in a
 // child that an alarm ends, so that a hang fails the test instead of stopping it.

@@ -190,6 +190,63 @@ TEST(HighLowRun, UncreatablePageGivesOneMessageAndNoFolders) {
   }
 }
 
+// A list whose folder is gone hands the run no directory: the run must not write
+// into the root or the current directory instead.
+TEST(HighLowRun, ListWithoutDirectoryWritesNothing) {
+  TempFolder here(true);
+  const std::string folder = here.text();
+  struct Case {
+    std::string highDir, lowDir, shown;
+  };
+  const std::string page = folder + os::kPathSeparator + "index.htm";
+  for (const Case& c :
+       {Case{"", folder, "index.htm"}, Case{folder, "", page}, Case{"", "", "index.htm"}}) {
+    RecordingHost host;
+    MakeGalleryHighLow(GallerySettings(), c.highDir, c.lowDir, host);
+    EXPECT_EQ(host.messages, std::vector<std::string>{kCannotWrite + c.shown});
+    EXPECT_TRUE(host.opened.empty());
+    EXPECT_TRUE(fs::is_empty(here.path()));
+  }
+  EXPECT_FALSE(fs::exists(fs::path(os::kPathSeparator) / "index.htm"));
+}
+
+// Names pair by their first eleven characters, not bytes, and by the letter case
+// of every alphabet; the alt text takes the partner's characters.
+TEST(LowHighRun, PairsByCharactersInEveryAlphabet) {
+  TempFolder here(true);
+  WriteFile("low", "Дача_000001 лето.jpg");
+  WriteFile("low", "été_0000001.jpg");
+  WriteFile("low", "😀😀😀😀😀😀😀😀😀😀😀.jpg");
+  WriteFile("low", "жук_0000001.jpg");
+  WriteFile("high", "ДАЧА_000001Xвелка.jpg");
+  WriteFile("high", "ÉTÉ_0000001 velká.JPG");
+  WriteFile("high", "😀😀😀😀😀😀😀😀😀😀😀 big.jpg");
+  WriteFile("high", "жук_000000.jpg");  // ten characters in common only
+  RecordingHost host;
+  MakeGalleryLowHigh(Quiet(), host);
+  EXPECT_EQ(
+      Entries("index.htm"),
+      (std::vector<std::string>{
+          // É and é are in the code page: their bytes.
+          "<a href=\"high/\xC9T\xC9_0000001 velk\xE1.JPG\"> <img src=\"low/\xE9t\xE9_0000001.jpg\" "
+          "alt=\"\xE9t\xE9_0000001.jpgvelk\xE1\"></a>",
+          "<a href=\"high/%D0%94%D0%90%D0%A7%D0%90_000001X%D0%B2%D0%B5%D0%BB%D0%BA%D0%B0.jpg\"> "
+          "<img src=\"low/%D0%94%D0%B0%D1%87%D0%B0_000001 %D0%BB%D0%B5%D1%82%D0%BE.jpg\" "
+          "alt=\"&#1044;&#1072;&#1095;&#1072;_000001 &#1083;&#1077;&#1090;&#1086;.jpg&#1074;&#1077;"
+          "&#1083;&#1082;&#1072;\"></a>",
+          "<img src=\"low/%D0%B6%D1%83%D0%BA_0000001.jpg\" "
+          "alt=\"&#1078;&#1091;&#1082;_0000001.jpg\">",
+          "<a "
+          "href=\"high/%F0%9F%98%80%F0%9F%98%80%F0%9F%98%80%F0%9F%98%80%F0%9F%98%80%F0%9F%98%80%F0%"
+          "9F%98%80%F0%9F%98%80%F0%9F%98%80%F0%9F%98%80%F0%9F%98%80 big.jpg\"> <img "
+          "src=\"low/"
+          "%F0%9F%98%80%F0%9F%98%80%F0%9F%98%80%F0%9F%98%80%F0%9F%98%80%F0%9F%98%80%F0%9F%98%"
+          "80%F0%9F%98%80%F0%9F%98%80%F0%9F%98%80%F0%9F%98%80.jpg\" "
+          "alt=\"&#128512;&#128512;&#128512;"
+          "&#128512;&#128512;&#128512;&#128512;&#128512;&#128512;&#128512;&#128512;.jpgbig\"></a>",
+      }));
+}
+
 TEST(HighLowRun, MissingLowFolderLeavesEveryEntryUnlinked) {
   TempFolder root;
   WriteFile(root.path() / "chosen", "IMG_0001_big.jpg");
