@@ -1,6 +1,7 @@
 #include "gallery/names.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "gallery/page_writer.h"
@@ -15,24 +16,79 @@ const std::string kPictureEnding = ".jpg";
 // The pattern's own star; never a character of a name.
 constexpr char32_t kStar = 0xFFFFFFFF;
 
+constexpr std::array<unsigned char, 128> MakeAsciiUpper() {
+  std::array<unsigned char, 128> upper{};
+  for (int c = 0; c < 128; ++c)
+    upper[c] = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  return upper;
+}
+constexpr std::array<unsigned char, 128> kAsciiUpper = MakeAsciiUpper();
+
+// The upper case of an ASCII byte, looked up: it is needed for every character compared.
+unsigned char AsciiUpper(unsigned char c) { return kAsciiUpper[c]; }
+
 // FNV-1a over the upper-cased first `length` characters of `name`.
 uint64_t PrefixHash(std::string_view name, size_t length) {
   uint64_t hash = 14695981039346656037u;
-  size_t at = 0;
-  for (size_t i = 0; i < length && at < name.size(); ++i) {
-    hash = (hash ^ text::Upper(text::Decode(name, at))) * 1099511628211u;
+  size_t at = 0, i = 0;
+  if (name.size() >= length) {  // ASCII bytes first, a byte a character
+    for (; i < length; ++i, ++at) {
+      const unsigned char byte = static_cast<unsigned char>(name[at]);
+      if (byte >= 0x80) break;
+      hash = (hash ^ AsciiUpper(byte)) * 1099511628211u;
+    }
+  }
+  for (; i < length && at < name.size(); ++i) {
+    const unsigned char byte = static_cast<unsigned char>(name[at]);
+    const char32_t c = byte < 0x80 ? (++at, AsciiUpper(byte)) : text::Upper(text::Decode(name, at));
+    hash = (hash ^ c) * 1099511628211u;
   }
   return hash;
 }
 
 // Whether the first `length` characters of `a` and `b` are the same letters.
 bool SamePrefix(std::string_view a, std::string_view b, size_t length) {
-  size_t i = 0, j = 0;
-  for (size_t n = 0; n < length; ++n) {
+  size_t i = 0, j = 0, n = 0;
+  if (a.size() >= length && b.size() >= length) {  // ASCII bytes first, a byte a character
+    for (; n < length; ++n, ++i, ++j) {
+      const unsigned char x = static_cast<unsigned char>(a[i]),
+                          y = static_cast<unsigned char>(b[j]);
+      if ((x | y) >= 0x80) break;
+      if (AsciiUpper(x) != AsciiUpper(y)) return false;
+    }
+  }
+  for (; n < length; ++n) {
     if (i >= a.size() || j >= b.size()) return i >= a.size() && j >= b.size();
-    if (text::Upper(text::Decode(a, i)) != text::Upper(text::Decode(b, j))) return false;
+    const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[j]);
+    if ((x | y) < 0x80) {  // both ASCII
+      if (AsciiUpper(x) != AsciiUpper(y)) return false;
+      ++i;
+      ++j;
+    } else if (text::Upper(text::Decode(a, i)) != text::Upper(text::Decode(b, j))) {
+      return false;
+    }
   }
   return true;
+}
+
+// For a pattern "*" + an ASCII ending without a star (such as "*.jpg"): 1 or 0
+// when the name's last bytes are ASCII and decide it, -1 when they do not.
+int MatchAsciiEnding(const std::string& pattern, const std::string& name) {
+  if (pattern.empty() || pattern[0] != '*') return -1;
+  const size_t tail = pattern.size() - 1;
+  for (size_t i = 1; i < pattern.size(); ++i) {
+    if (static_cast<unsigned char>(pattern[i]) >= 0x80 || pattern[i] == '*') return -1;
+  }
+  if (name.size() < tail) return 0;  // fewer bytes, so fewer characters too
+  const size_t end = name.size() - tail;
+  int result = 1;
+  for (size_t i = 0; i < tail; ++i) {
+    const unsigned char p = static_cast<unsigned char>(pattern[1 + i]);
+    const unsigned char c = static_cast<unsigned char>(name[end + i]);
+    if (c >= 0x80) return -1;
+    if (AsciiUpper(p) != AsciiUpper(c)) result = 0;
+  }
+  return result;
 }
 
 // Whether `name` ends in ".jpg", letter case ignored, after at least `before` characters.
@@ -109,6 +165,7 @@ std::string DescriptionSuffix(const std::string& partner, size_t start) {
 // What follows the last star must end the name; before it, greedy with one
 // backtrack point. Linear for patterns with one star, such as "*.jpg".
 bool WildcardMatch(const std::string& patternText, const std::string& nameText) {
+  if (const int decided = MatchAsciiEnding(patternText, nameText); decided >= 0) return decided;
   const Chars pattern(patternText, true), name(nameText, false);
   size_t lastStar = pattern.size();
   for (size_t i = pattern.size(); i > 0; --i) {

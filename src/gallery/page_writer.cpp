@@ -31,10 +31,11 @@ void AppendPercent(std::string& out, unsigned char byte) {
   out += kHexDigits[byte & 15];
 }
 
-// ASCII characters that may need more than themselves, per context: a value
-// without any of them (and without other bytes above 0x7F) goes in as it is.
-constexpr std::array<bool, 128> SpecialIn(PageContext context) {
-  std::array<bool, 128> special{};
+// Bytes that may need more than themselves, per context: every byte above 0x7F,
+// and some ASCII characters. A value without any of them goes in as it is.
+constexpr std::array<bool, 256> SpecialIn(PageContext context) {
+  std::array<bool, 256> special{};
+  for (int c = 0x80; c < 256; ++c) special[c] = true;
   if (context == PageContext::kText) return special;
   special['"'] = special['<'] = special['>'] = special['&'] = true;
   if (context == PageContext::kAttribute) return special;
@@ -42,15 +43,14 @@ constexpr std::array<bool, 128> SpecialIn(PageContext context) {
   for (int c = 0; c < 0x20; ++c) special[c] = true;
   return special;
 }
-constexpr std::array<bool, 128> kSpecial[] = {SpecialIn(PageContext::kText),
+constexpr std::array<bool, 256> kSpecial[] = {SpecialIn(PageContext::kText),
                                               SpecialIn(PageContext::kAttribute),
                                               SpecialIn(PageContext::kUrl)};
 
 bool NeedsEncoding(std::string_view value, PageContext context) {
-  const std::array<bool, 128>& special = kSpecial[static_cast<int>(context)];
+  const std::array<bool, 256>& special = kSpecial[static_cast<int>(context)];
   for (char c : value) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if (byte >= 0x80 || special[byte]) return true;
+    if (special[static_cast<unsigned char>(c)]) return true;
   }
   return false;
 }

@@ -31,14 +31,32 @@ bool IsOfType(int dirFd, const dirent& entry, mode_t type) {
   return fstatat(dirFd, entry.d_name, &info, 0) == 0 && (info.st_mode & S_IFMT) == type;
 }
 
-// Appends the order key of `name`: its upper-cased characters in UTF-8, whose bytes
-// compare as the code points do. An invalid byte b counts as the character past
-// the last code point, 0x110000 + b, in the same four-byte form.
+// Eight ASCII bytes at once with their letters upper-cased.
+uint64_t UpperAsciiWord(uint64_t word) {
+  constexpr uint64_t kOnes = 0x0101010101010101u, kHigh = 0x8080808080808080u;
+  const uint64_t atLeastA = word + (0x80 - 'a') * kOnes;  // high bit set from 'a' on
+  const uint64_t pastZ = word + (0x7F - 'z') * kOnes;     // high bit set past 'z'
+  return word - (((atLeastA ^ pastZ) & kHigh) >> 2);      // 0x20 off each lower-case letter
+}
+
+// The eight bytes of `word` as they lie in memory, the first one highest.
+uint64_t FirstByteHighest(uint64_t word) {
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  return __builtin_bswap64(word);
+#else
+  return word;
+#endif
+}
+
+unsigned char AsciiUpper(unsigned char c) {
+  return static_cast<unsigned char>(c - (static_cast<unsigned char>(c - 'a') < 26 ? 'a' - 'A' : 0));
+}
+
+// Appends the order key of a name that is not all ASCII: its upper-cased
+// characters in UTF-8, whose bytes compare as the code points do. An invalid byte
+// b counts as the character past the last code point, 0x110000 + b, in the same
+// four-byte form. (An ASCII name's key is the name upper-cased, read in place.)
 void AppendOrderKey(std::string& keys, std::string_view name) {
-  if (text::IsAscii(name)) {
-    for (char c : name) keys += static_cast<char>(text::Upper(static_cast<unsigned char>(c)));
-    return;
-  }
   for (std::size_t at = 0; at < name.size();) {
     const char32_t c = text::Upper(text::Decode(name, at));
     if (!text::IsInvalidByte(c)) {
@@ -57,6 +75,7 @@ void AppendOrderKey(std::string& keys, std::string_view name) {
 struct ListedName {
   uint64_t head[2];
   uint32_t at, size, keyAt, keySize;
+  bool ascii;  // the key is the name itself, upper-cased as it is read
 };
 
 // The names of `text` (each ending where `ends` says) in the order NTFS lists a
@@ -68,24 +87,41 @@ std::vector<std::string> InListingOrder(const std::string& text,
                                         const std::vector<uint32_t>& ends) {
   std::vector<ListedName> names(ends.size());
   std::string keys;
-  keys.reserve(text.size());
+  auto keyByte = [&](const ListedName& name, uint32_t j) -> unsigned char {
+    return name.ascii ? AsciiUpper(static_cast<unsigned char>(text[name.at + j]))
+                      : static_cast<unsigned char>(keys[name.keyAt + j]);
+  };
   for (size_t i = 0; i < names.size(); ++i) {
     ListedName& name = names[i];
     name.at = i == 0 ? 0 : ends[i - 1];
     name.size = ends[i] - name.at;
-    name.keyAt = static_cast<uint32_t>(keys.size());
-    AppendOrderKey(keys, std::string_view(text).substr(name.at, name.size));
-    name.keySize = static_cast<uint32_t>(keys.size()) - name.keyAt;
-    for (uint32_t j = 0; j < 16; ++j) {
-      const unsigned char byte = j < name.keySize ? keys[name.keyAt + j] : 0;
-      name.head[j / 8] = name.head[j / 8] << 8 | byte;
+    const std::string_view bytes = std::string_view(text).substr(name.at, name.size);
+    name.ascii = text::IsAscii(bytes);
+    if (name.ascii) {
+      name.keyAt = name.at;
+      name.keySize = name.size;
+    } else {
+      name.keyAt = static_cast<uint32_t>(keys.size());
+      AppendOrderKey(keys, bytes);
+      name.keySize = static_cast<uint32_t>(keys.size()) - name.keyAt;
+    }
+    const char* key = name.ascii ? text.data() + name.at : keys.data() + name.keyAt;
+    char head[16] = {};
+    std::memcpy(head, key, name.keySize < 16 ? name.keySize : 16);
+    for (int half = 0; half < 2; ++half) {
+      uint64_t word;
+      std::memcpy(&word, head + 8 * half, 8);
+      name.head[half] = FirstByteHighest(name.ascii ? UpperAsciiWord(word) : word);
     }
   }
   std::sort(names.begin(), names.end(), [&](const ListedName& a, const ListedName& b) {
     if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
     if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
-    const int order = keys.compare(a.keyAt, a.keySize, keys, b.keyAt, b.keySize);
-    if (order != 0) return order < 0;
+    for (uint32_t j = 16; j < a.keySize && j < b.keySize; ++j) {
+      const unsigned char ka = keyByte(a, j), kb = keyByte(b, j);
+      if (ka != kb) return ka < kb;
+    }
+    if (a.keySize != b.keySize) return a.keySize < b.keySize;
     return text.compare(a.at, a.size, text, b.at, b.size) < 0;
   });
   std::vector<std::string> sorted;

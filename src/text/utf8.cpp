@@ -1,6 +1,8 @@
 #include "text/utf8.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 namespace text {
@@ -88,18 +90,18 @@ char32_t UpperSlow(char32_t c) {
   return static_cast<char32_t>(static_cast<int>(c) + range.offset);
 }
 
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 std::size_t BytesOfChars(std::string_view text, std::size_t count) {
   std::size_t at = 0;
+  // ASCII bytes are one character each.
+  while (at < count && at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) ++at;
+  if (at == count || at == text.size()) return at;
+  count -= at;
   for (std::size_t n = 0; n < count && at < text.size(); ++n) Decode(text, at);
   return at;
 }
 
 std::size_t CharCount(std::string_view text) {
+  if (IsAscii(text)) return text.size();
   std::size_t count = 0;
   for (std::size_t at = 0; at < text.size(); ++count) Decode(text, at);
   return count;

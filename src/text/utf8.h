@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -37,7 +39,18 @@ inline char32_t Upper(char32_t c) {
   return UpperSlow(c);
 }
 
-bool IsAscii(std::string_view text);
+// Eight bytes at a time: names are checked on every hot path.
+inline bool IsAscii(std::string_view text) {
+  std::size_t at = 0;
+  uint64_t high = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    high |= word;
+  }
+  for (; at < text.size(); ++at) high |= static_cast<unsigned char>(text[at]);
+  return (high & 0x8080808080808080u) == 0;
+}
 
 // The number of bytes of the first `count` characters of `text` (all of it when shorter).
 std::size_t BytesOfChars(std::string_view text, std::size_t count);
