@@ -1,6 +1,7 @@
 #include "gallery/page_writer.h"
 
 #include <array>
+#include <utility>
 
 #include "text/cp1250.h"
 #include "text/utf8.h"
@@ -129,19 +130,20 @@ bool GalleryPageWriter::BeginPage(const std::string& path, const GallerySettings
     file_.Close();
     return false;
   }
+  // Each typed value after the literal text before it.
+  const std::pair<const char*, const std::string*> head[] = {
+      {"<title>", &settings.title},
+      {"</title>\n</head>\n\n<body bgcolor=\"#", &settings.bgColor},
+      {"\" text=\"#", &settings.textColor},
+      {"\" link=\"#", &settings.linkColor},
+      {"\" vlink=\"#", &settings.vlinkColor},
+      {"\" alink=\"#", &settings.alinkColor},
+  };
   const PageContext text = PageContext::kText;
-  buffer_ += "<title>";
-  AppendPageText(buffer_, settings.title, text);
-  buffer_ += "</title>\n</head>\n\n<body bgcolor=\"#";
-  AppendPageText(buffer_, settings.bgColor, text);
-  buffer_ += "\" text=\"#";
-  AppendPageText(buffer_, settings.textColor, text);
-  buffer_ += "\" link=\"#";
-  AppendPageText(buffer_, settings.linkColor, text);
-  buffer_ += "\" vlink=\"#";
-  AppendPageText(buffer_, settings.vlinkColor, text);
-  buffer_ += "\" alink=\"#";
-  AppendPageText(buffer_, settings.alinkColor, text);
+  for (const auto& [literal, value] : head) {
+    buffer_ += literal;
+    AppendPageText(buffer_, *value, text);
+  }
   buffer_ += "\">\n";
   AppendPageText(buffer_, kHeading, text);
   buffer_ += "<p align=\"center\">\n";
