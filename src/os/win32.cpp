@@ -1,63 +1,81 @@
-// The platform layer on Windows: the ANSI ("...A") functions, so every name and
-// path is in the system's 8-bit code page and passes through unconverted.
+// The platform layer on Windows: the wide ("...W") functions, with every name and
+// path converted between the program's UTF-8 and UTF-16 here, so the program
+// works alike whatever the system's ANSI code page.
 #include <windows.h>
 
 #include <shellapi.h>  // after windows.h, which it needs
 
+#include <string_view>
 #include <vector>
 
 #include "os/os.h"
 #include "os/text_mode.h"
+#include "os/wide.h"
 
 namespace os {
 namespace {
 
 HANDLE AsHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 
-// Converts between two code pages through UTF-16; a character the target code
-// page lacks becomes "?" (no best-fit look-alikes).
-std::string Convert(const std::string& text, UINT from, UINT to) {
-  if (text.empty()) return text;
-  int wideLength =
-      MultiByteToWideChar(from, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<size_t>(wideLength), L'\0');
-  MultiByteToWideChar(from, 0, text.data(), static_cast<int>(text.size()), wide.data(), wideLength);
-  const DWORD flags = to == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
-  int length =
-      WideCharToMultiByte(to, flags, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<size_t>(length), '\0');
-  WideCharToMultiByte(to, flags, wide.data(), wideLength, out.data(), length, nullptr, nullptr);
-  return out;
-}
-
-// The names in `folder` of the entries FindFirstFileA/FindNextFileA yield whose
+// The names in `folder` of the entries FindFirstFileW/FindNextFileW yield whose
 // attributes hold all of `wanted` and none of `unwanted`, in that order.
 std::vector<std::string> ListEntries(const std::string& folder, DWORD wanted, DWORD unwanted) {
   std::vector<std::string> names;
-  std::string pattern = folder;
-  if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/' &&
-      pattern.back() != ':') {
-    pattern += '\\';  // a drive's root keeps its own backslash
+  std::wstring pattern = Wide(folder);
+  if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/' &&
+      pattern.back() != L':') {
+    pattern += L'\\';  // a drive's root keeps its own backslash
   }
-  pattern += '*';
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA(pattern.c_str(), &found);
+  pattern += L'*';
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(pattern.c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return names;
   do {
-    const std::string name = found.cFileName;
+    const std::wstring_view name = found.cFileName;
     if ((found.dwFileAttributes & wanted) == wanted && (found.dwFileAttributes & unwanted) == 0 &&
-        name != "." && name != "..") {
-      names.push_back(name);
+        name != L"." && name != L"..") {
+      names.push_back(Utf8(name));
     }
-  } while (FindNextFileA(search, &found));
+  } while (FindNextFileW(search, &found));
   FindClose(search);
   return names;
+}
+
+// Whether `path` names a device rather than a file: a path into the device
+// namespace ("\\.\"), or a last component whose part before its first '.' or ':',
+// trailing spaces left out, is a reserved name in any letter case ("con",
+// "NUL.txt", "Com1 .htm"). Windows opens the device for such a name in every folder.
+bool NamesDevice(std::string_view path) {
+  const auto separator = [](char c) { return c == '\\' || c == '/'; };
+  if (path.size() >= 4 && separator(path[0]) && separator(path[1]) && path[2] == '.' &&
+      separator(path[3])) {
+    return true;
+  }
+  const std::size_t slash = path.find_last_of("\\/");
+  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  if (name.size() >= 2 && name[1] == ':') name.remove_prefix(2);  // a drive: "C:nul"
+  name = name.substr(0, name.find_first_of(".:"));
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  std::string upper(name);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));
+  }
+  if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL") return true;
+  if (upper.size() < 4 || (upper.compare(0, 3, "COM") != 0 && upper.compare(0, 3, "LPT") != 0)) {
+    return false;
+  }
+  const std::string_view number = std::string_view(upper).substr(3);
+  // A digit 1 to 9, or the superscript digits "¹", "²" and "³".
+  return (number.size() == 1 && number[0] >= '1' && number[0] <= '9') || number == "\xC2\xB9" ||
+         number == "\xC2\xB2" || number == "\xC2\xB3";
 }
 
 }  // namespace
 
 const char kPathSeparator[] = "\\";
-const bool kNamesMayHoldMarkup = false;
+
+// Nothing to set up: no Windows write ends the process with a signal.
+void PrepareProcess() {}
 
 // Every plain file, whatever its name: the caller matches names with the program's
 // own wildcard rules, so that both platforms match alike. Read-only and archive count.
@@ -74,11 +92,20 @@ PageFile::~PageFile() {
   if (handle_ != -1) CloseHandle(AsHandle(handle_));
 }
 
+// Opened without truncating, so that only a file found to be a file on a disk is
+// emptied; a device name is refused before anything is opened.
 bool PageFile::Create(const std::string& path) {
   if (handle_ != -1) Close();
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (NamesDevice(path)) return false;
+  HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                            OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
+  BY_HANDLE_FILE_INFORMATION info;
+  if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &info) ||
+      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 || !SetEndOfFile(file)) {
+    CloseHandle(file);
+    return false;
+  }
   handle_ = reinterpret_cast<std::intptr_t>(file);
   return true;
 }
@@ -106,27 +133,26 @@ bool PageFile::Close() {
   return closed != 0;
 }
 
-bool CreateFolder(const std::string& path) { return CreateDirectoryA(path.c_str(), nullptr) != 0; }
+bool CreateFolder(const std::string& path) {
+  return CreateDirectoryW(Wide(path).c_str(), nullptr) != 0;
+}
 
 std::string CurrentDirectory() {
-  std::vector<char> buffer(MAX_PATH + 1);
+  std::vector<wchar_t> buffer(MAX_PATH + 1);
   for (;;) {
-    DWORD length = GetCurrentDirectoryA(static_cast<DWORD>(buffer.size()), buffer.data());
+    DWORD length = GetCurrentDirectoryW(static_cast<DWORD>(buffer.size()), buffer.data());
     if (length == 0) return std::string();
-    if (length < buffer.size()) return std::string(buffer.data(), length);
+    if (length < buffer.size()) return Utf8(std::wstring_view(buffer.data(), length));
     buffer.resize(length + 1);  // too small: `length` is the size it needs
   }
 }
 
 bool ChangeCurrentDirectory(const std::string& path) {
-  return SetCurrentDirectoryA(path.c_str()) != 0;
+  return SetCurrentDirectoryW(Wide(path).c_str()) != 0;
 }
 
 void OpenWithDefaultProgram(const std::string& path) {
-  ShellExecuteA(nullptr, "open", path.c_str(), nullptr, nullptr, SW_SHOWDEFAULT);
+  ShellExecuteW(nullptr, L"open", Wide(path).c_str(), nullptr, nullptr, SW_SHOWDEFAULT);
 }
-
-std::string SystemToUtf8(const std::string& text) { return Convert(text, CP_ACP, CP_UTF8); }
-std::string Utf8ToSystem(const std::string& text) { return Convert(text, CP_UTF8, CP_ACP); }
 
 }  // namespace os

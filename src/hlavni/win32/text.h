@@ -1,5 +1,6 @@
 // UTF-8 (the form description's and the view's texts) to and from the UTF-16 of
-// the Win32 "...W" functions.
+// the Win32 "...W" functions: the platform layer's conversion, so that a name
+// reads alike in a list and on disk.
 #pragma once
 
 #include <windows.h>
@@ -7,10 +8,12 @@
 #include <cstdint>
 #include <string>
 
+#include "os/wide.h"
+
 namespace win32 {
 
-std::wstring Wide(const std::string& utf8);
-std::string Utf8(const std::wstring& wide);
+using os::Utf8;
+using os::Wide;
 
 // A window's text as UTF-8.
 std::string WindowText(HWND window);
