@@ -221,7 +221,7 @@ TEST(Win32DirectoryList, OpensWithEnterAndDoubleClick) {
   const std::string start = os::CurrentDirectory();
   EXPECT_EQ(form->Directory(Control::DLBHigh), start);
   EXPECT_EQ(form->Directory(Control::DLBLow), start);
-  EXPECT_EQ(form->Text(Control::Label10), os::SystemToUtf8(start));
+  EXPECT_EQ(form->Text(Control::Label10), start);
 
   SendMessageW(form->Item(Control::Bmakehl), BM_CLICK, 0, 0);  // the lists are enabled now
   HWND high = form->Item(Control::DLBHigh);
@@ -230,10 +230,10 @@ TEST(Win32DirectoryList, OpensWithEnterAndDoubleClick) {
   SendMessageW(high, LB_SETCURSEL, current + 1, 0);
   SetFocus(high);
   SendMessageW(form->Handle(), WM_COMMAND, IDOK, 0);  // Enter, as the dialog manager sends it
-  const std::string czech = start + "\\\xE8tvrtek";
+  const std::string czech = start + "\\čtvrtek";
   EXPECT_EQ(form->Directory(Control::DLBHigh), czech);
   EXPECT_EQ(os::CurrentDirectory(), czech);
-  EXPECT_EQ(form->Text(Control::Label10), os::SystemToUtf8(czech));
+  EXPECT_EQ(form->Text(Control::Label10), czech);
   EXPECT_EQ(form->Directory(Control::DLBLow), start);  // the other list stays
 
   HWND low = form->Item(Control::DLBLow);
@@ -242,6 +242,41 @@ TEST(Win32DirectoryList, OpensWithEnterAndDoubleClick) {
                reinterpret_cast<LPARAM>(low));
   EXPECT_EQ(form->Directory(Control::DLBLow), start.substr(0, 3));  // for example "C:\"
   EXPECT_EQ(os::CurrentDirectory(), start.substr(0, 3));
+  os::ChangeCurrentDirectory(start);
+  form.reset();
+  MSG quit;
+  PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+}
+
+// Folders whose names the ANSI code page lacks show under their own names, and
+// each opens itself, even two that differ only outside the Basic Multilingual Plane.
+TEST(Win32DirectoryList, FoldersOutsideTheCodePage) {
+  TempFolder temp(true);
+  const std::vector<std::string> names = {"0ab_😀", "0ab_😁", "Дача"};
+  for (const std::string& name : names) fs::create_directories(temp.path() / fs::u8path(name));
+  std::string reason;
+  ASSERT_TRUE(application::Initialize(&reason));
+  auto form = std::make_unique<Win32Form>(GetModuleHandleW(nullptr), kApplicationTitle);
+  form->Show(SW_SHOWNORMAL);
+  const std::string start = os::CurrentDirectory();
+  SendMessageW(form->Item(Control::Bmakehl), BM_CLICK, 0, 0);
+  HWND high = form->Item(Control::DLBHigh);
+  const LRESULT current = SendMessageW(high, LB_GETCURSEL, 0, 0);
+  ASSERT_EQ(SendMessageW(high, LB_GETCOUNT, 0, 0), current + 1 + 3);
+  std::vector<std::string> shown;
+  for (LRESULT row = current + 1; row < current + 4; ++row) {
+    std::wstring text(static_cast<size_t>(SendMessageW(high, LB_GETTEXTLEN, row, 0)), L'\0');
+    SendMessageW(high, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text.data()));
+    shown.push_back(win32::Utf8(text));
+  }
+  EXPECT_EQ(shown, names);  // in the file system's order, as NTFS and Wine list them
+
+  SendMessageW(high, LB_SETCURSEL, current + 2, 0);  // "0ab_😁"
+  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(high), LBN_DBLCLK),
+               reinterpret_cast<LPARAM>(high));
+  EXPECT_EQ(form->Directory(Control::DLBHigh), start + "\\0ab_😁");
+  EXPECT_EQ(os::CurrentDirectory(), start + "\\0ab_😁");
+  EXPECT_EQ(form->Text(Control::Label10), start + "\\0ab_😁");
   os::ChangeCurrentDirectory(start);
   form.reset();
   MSG quit;

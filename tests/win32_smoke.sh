@@ -3,6 +3,7 @@
 # that Wine draws the window's caption and its close button: the window opens in
 # its collapsed layout, Alt+L writes index.htm in its current directory and asks
 # the shell to open it, and the caption's close button ends the program.
+#   FOTOPLET_LOCALE  the locale to run in (see scripts/wine-run)
 #   win32_smoke.sh PROGRAM.exe      (WINEPREFIX names the Wine prefix to use)
 set -euo pipefail
 program=$1
@@ -37,10 +38,14 @@ chmod +x "$work/browser"
 "$wine_run" reg add 'HKCR\.htm' /ve /d htmlfile /f >/dev/null
 "$wine_run" reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$work/browser" /f >/dev/null
 
-# One pair whose names hold Czech letters, and one thumbnail alone.
+# One pair whose names hold Czech letters, one whose names the ANSI code page lacks
+# (FOTOPLET_LOCALE picks the locale, and with it the code page: the page is the same),
+# and one thumbnail alone.
 mkdir -p "$work/gallery/low" "$work/gallery/high"
 echo x >"$work/gallery/low/Růže0000001.jpg"
 echo x >"$work/gallery/high/Růže0000001xl.jpg"
+echo x >"$work/gallery/low/😀 Дача 0001.jpg"
+echo x >"$work/gallery/high/😀 ДАЧА 0001 big.jpg"
 echo x >"$work/gallery/low/DSC00009zzz.jpg"
 
 cd "$work/gallery"
@@ -60,6 +65,11 @@ grep -q $'^<a href="high/Růže0000001xl.jpg"> <img src="low/Růže0000001.jpg" 
   <<<"$page" || fail "index.htm lacks the linked pair: $page"
 grep -q $'^<img src="low/DSC00009zzz.jpg" alt="DSC00009zzz.jpg">\r$' <<<"$page" ||
   fail "index.htm lacks the lone thumbnail: $page"
+emoji='%F0%9F%98%80'
+grep -qF "<a href=\"high/$emoji %D0%94%D0%90%D0%A7%D0%90 0001 big.jpg\"> \
+<img src=\"low/$emoji %D0%94%D0%B0%D1%87%D0%B0 0001.jpg\" \
+alt=\"&#128512; &#1044;&#1072;&#1095;&#1072; 0001.jpgbig\"></a>"$'\r' <<<"$page" ||
+  fail "index.htm lacks the pair named outside the code page: $page"
 
 # The close button at the right end of the caption.
 xdotool mousemove 662 118 click 1

@@ -1,31 +1,63 @@
-// The Windows platform layer: which entries count as plain files, names in the
-// ANSI code page, the text-mode page file, folders and the current directory.
+// The Windows platform layer: which entries count as plain files, names in UTF-8
+// whatever the ANSI code page, the text-mode page file and the names it refuses,
+// folders and the current directory. These tests run under Wine in two locales
+// (code pages 1250 and 1252): every expectation holds in both.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "gallery/names.h"
 #include "gallery/runs.h"
 #include "os/os.h"
+#include "os/wide.h"
 #include "test_support.h"
 
 namespace {
 
+using testing_support::GoldenPage;
 using testing_support::ReadFile;
 using testing_support::RecordingHost;
 using testing_support::TempFolder;
 using testing_support::WriteFile;
 namespace fs = std::filesystem;
 
+const std::string kCannotWrite = "Chyba!\nNelze zapsat do souboru(vytvořit soubor) ";
+
 std::vector<std::string> Sorted(std::vector<std::string> names) {
   std::sort(names.begin(), names.end());
   return names;
 }
 
-// The program's users run Windows in a Central European locale; so do these tests.
-TEST(Win32Locale, AnsiCodePageIs1250) { ASSERT_EQ(GetACP(), 1250u); }
+// A page without pictures (tests/golden/no_pictures.htm) with `title` and `entries`
+// (lines without their CR LF) put in.
+std::string PageWith(const std::string& title, const std::vector<std::string>& entries) {
+  std::string page = GoldenPage("no_pictures.htm");
+  const std::string noTitle = "<title></title>";
+  page.replace(page.find(noTitle), noTitle.size(), "<title>" + title + "</title>");
+  std::string lines;
+  for (const std::string& entry : entries) lines += entry + "\r\n";
+  const std::string open = "<p align=\"center\">\r\n";
+  page.insert(page.find(open) + open.size(), lines);
+  return page;
+}
+
+// scripts/wine-run sets the locale; Wine takes the ANSI code page from it. The
+// code page must really differ between the two runs, or they would prove nothing.
+TEST(Win32Locale, AnsiCodePageFollowsTheLocale) {
+  const char* locale = std::getenv("LANG");
+  ASSERT_NE(locale, nullptr);
+  const std::string language = std::string(locale).substr(0, 5);
+  if (language == "cs_CZ") {
+    EXPECT_EQ(GetACP(), 1250u);
+  } else if (language == "en_US") {
+    EXPECT_EQ(GetACP(), 1252u);
+  } else {
+    GTEST_SKIP() << "no code page known for " << locale;
+  }
+}
 
 TEST(Win32Listing, PlainFilesAndSubfolders) {
   TempFolder folder;
@@ -86,26 +118,135 @@ TEST(Win32Listing, DriveRoot) {
   EXPECT_NE(std::find(names.begin(), names.end(), name), names.end());
 }
 
-TEST(Win32Names, CzechNamesInTheAnsiCodePage) {
-  TempFolder here(true);
-  const std::string czech = "Žluťoučký kůň.jpg";  // UTF-8, as the test writes it
-  const std::string ansi = "\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2.jpg";
-  WriteFile("low", czech);
-  WriteFile("low", "日本.jpg");  // no Windows-1250 form: "??" through the ANSI functions
-  EXPECT_EQ(Sorted(os::ListPlainFiles("low")), Sorted({ansi, "??.jpg"}));
-  EXPECT_EQ(os::SystemToUtf8(ansi), czech);
-  EXPECT_EQ(os::Utf8ToSystem(czech), ansi);
-  EXPECT_EQ(os::Utf8ToSystem("日本"), "??");
-  EXPECT_EQ(os::Utf8ToSystem(""), "");
+// UTF-16 to UTF-8 and back; a lone surrogate (NTFS allows one in a name) keeps
+// its own three-byte form, so that the name converts back to itself.
+TEST(Win32Text, WideAndUtf8) {
+  struct Case {
+    std::wstring wide;
+    std::string utf8;
+  };
+  const Case cases[] = {
+      {L"", ""},
+      {L"plain.jpg", "plain.jpg"},
+      {L"R\x016F\x017E"
+       L"e",
+       "Růže"},
+      {L"cr\x00E8me \x0416 \x03A9", "crème Ж Ω"},
+      {L"\xD83D\xDE00!", "😀!"},
+      {L"a\xD800"
+       L"b",
+       "a\xED\xA0\x80"
+       "b"},                                          // a lead surrogate alone
+      {L"\xDFFF", "\xED\xBF\xBF"},                    // a trail surrogate alone
+      {L"\xDE00\xD83D", "\xED\xB8\x80\xED\xA0\xBD"},  // a pair the wrong way round
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(os::Utf8(c.wide), c.utf8) << c.utf8;
+    EXPECT_EQ(os::Wide(c.utf8), c.wide) << c.utf8;
+  }
+  // Bytes that are not UTF-8 and stand for no surrogate: the system never gives one.
+  EXPECT_EQ(os::Wide("a\xFF"
+                     "b\xC3"),
+            L"a\xFFFD"
+            L"b\xFFFD");
+  EXPECT_EQ(os::Wide("\xED\xA0"), L"\xFFFD\xFFFD");
+}
 
-  // A page named in Windows-1250 lands on disk under that name.
+// Names outside the ANSI code page come out in UTF-8 as they are on disk, and a
+// folder given in UTF-8 is found, entered and created under exactly that name.
+TEST(Win32Names, EveryNameAsItIsOnDisk) {
+  TempFolder here(true);
+  const std::vector<std::string> names = {"Žluťoučký kůň.jpg", "crème brûlée.jpg", "Дача лето.jpg",
+                                          "Ελλάδα.jpg",        "日本.jpg",         "😀 smile.jpg"};
+  for (const std::string& name : names) WriteFile("low", name);
+  EXPECT_EQ(Sorted(os::ListPlainFiles("low")), Sorted(names));
+
+  // Two folders that differ in one character outside the Basic Multilingual Plane.
+  const std::string grin = "0ab_😀", beam = "0ab_😁";
+  ASSERT_TRUE(os::CreateFolder(grin));
+  ASSERT_TRUE(os::CreateFolder(beam));
+  EXPECT_FALSE(os::CreateFolder(grin));  // exists already
+  WriteFile(fs::u8path(beam), "inside.jpg");
+  EXPECT_EQ(Sorted(os::ListSubfolders(".")), Sorted({grin, beam, "low"}));
+  EXPECT_TRUE(os::ListPlainFiles(grin).empty());
+  EXPECT_EQ(os::ListPlainFiles(beam), std::vector<std::string>{"inside.jpg"});
+
+  const std::string start = os::CurrentDirectory();
+  EXPECT_EQ(start, here.path().u8string());
+  ASSERT_TRUE(os::ChangeCurrentDirectory(beam));
+  EXPECT_EQ(os::CurrentDirectory(), start + "\\" + beam);
+  EXPECT_EQ(os::ListPlainFiles("."), std::vector<std::string>{"inside.jpg"});
+  EXPECT_FALSE(os::ChangeCurrentDirectory("missing 😀"));
+  EXPECT_EQ(os::CurrentDirectory(), start + "\\" + beam);
+  ASSERT_TRUE(os::ChangeCurrentDirectory(start));
+  EXPECT_EQ(os::CurrentDirectory(), start);
+}
+
+// The low-to-high run on names in many alphabets: each pairs by its first 11
+// characters, letter case ignored in any alphabet, and the page holds exactly the
+// bytes its rules give, whatever the ANSI code page. Wine, as NTFS, lists names in
+// the order of their upper-cased UTF-16 units, so the order of the entries is known.
+TEST(Win32Gallery, LowHighRunWithNamesOutsideTheCodePage) {
+  TempFolder here(true);
+  const char* const lows[] = {"crème_00001.jpg", "Růže0000001.jpg", "Ελλάδα_0001.jpg",
+                              "Дача_000001.jpg", "日本.jpg",        "😀 smile 001.jpg"};
+  for (const char* low : lows) WriteFile("low", low);
+  for (const char* high : {"crème_00001 velká.jpg", "Růže0000001xl.jpg", "ελλάδα_0001 θάλασσα.jpg",
+                           "ДАЧА_000001 лето.jpg", "😀 smile 001 big.jpg"}) {
+    WriteFile("high", high);
+  }
   GallerySettings settings;
-  settings.fileName = "v\xFDlet.htm";
+  settings.fileName = "výlet 😀.htm";
+  settings.title = "crème ✓";
   settings.openWhenDone = false;
   RecordingHost host;
   MakeGalleryLowHigh(settings, host);
-  EXPECT_TRUE(fs::exists(fs::u8path("výlet.htm")));
-  EXPECT_NE(ReadFile(fs::u8path("výlet.htm")).find("alt=\"" + ansi + "\""), std::string::npos);
+  EXPECT_EQ(host.messages, std::vector<std::string>{"Galerie výlet 😀.htm vytvorena"});
+  const std::vector<std::string> entries = {
+      "<a href=\"high/cr%C3%A8me_00001 velk\xE1.jpg\"> <img src=\"low/cr%C3%A8me_00001.jpg\" "
+      "alt=\"cr&#232;me_00001.jpgvelk\xE1\"></a>",
+      "<a href=\"high/R\xF9\x9E"
+      "e0000001xl.jpg\"> <img src=\"low/R\xF9\x9E"
+      "e0000001.jpg\" alt=\"R\xF9\x9E"
+      "e0000001.jpgl\"></a>",
+      "<a href=\"high/%CE%B5%CE%BB%CE%BB%CE%AC%CE%B4%CE%B1_0001 "
+      "%CE%B8%CE%AC%CE%BB%CE%B1%CF%83%CF%83%CE%B1.jpg\"> "
+      "<img src=\"low/%CE%95%CE%BB%CE%BB%CE%AC%CE%B4%CE%B1_0001.jpg\" "
+      "alt=\"&#917;&#955;&#955;&#940;&#948;&#945;_0001.jpg"
+      "&#952;&#940;&#955;&#945;&#963;&#963;&#945;\"></a>",
+      "<a href=\"high/%D0%94%D0%90%D0%A7%D0%90_000001 %D0%BB%D0%B5%D1%82%D0%BE.jpg\"> "
+      "<img src=\"low/%D0%94%D0%B0%D1%87%D0%B0_000001.jpg\" "
+      "alt=\"&#1044;&#1072;&#1095;&#1072;_000001.jpg&#1083;&#1077;&#1090;&#1086;\"></a>",
+      "<img src=\"low/%E6%97%A5%E6%9C%AC.jpg\" alt=\"&#26085;&#26412;.jpg\">",
+      "<a href=\"high/%F0%9F%98%80 smile 001 big.jpg\"> "
+      "<img src=\"low/%F0%9F%98%80 smile 001.jpg\" alt=\"&#128512; smile 001.jpgbig\"></a>",
+  };
+  EXPECT_EQ(ReadFile(fs::u8path("výlet 😀.htm")), PageWith("cr&#232;me &#10003;", entries));
+}
+
+// The high-to-low run between two folders whose names the ANSI code page lacks:
+// the page and the folders "low" and "high" land in the chosen folder.
+TEST(Win32Gallery, HighLowRunInFoldersOutsideTheCodePage) {
+  TempFolder here;
+  const std::string highDir = here.text() + "\\výlet 😀", lowDir = here.text() + "\\Дача";
+  WriteFile(fs::u8path(highDir), "crème_00001 velká.jpg");
+  WriteFile(fs::u8path(highDir), "Ωmega_00001.jpg");
+  WriteFile(fs::u8path(lowDir), "CRÈME_00001.jpg");
+  GallerySettings settings;
+  settings.title = "";
+  settings.openWhenDone = false;
+  RecordingHost host;
+  MakeGalleryHighLow(settings, highDir, lowDir, host);
+  EXPECT_EQ(host.messages,
+            std::vector<std::string>{"Galerie " + highDir + "\\index.htm vytvorena"});
+  const std::vector<std::string> entries = {
+      "<a href=\"high/cr%C3%A8me_00001 velk\xE1.jpg\"> <img src=\"low/CR%C3%88ME_00001.jpg\" "
+      "alt=\"cr&#232;me_00001 velk\xE1.jpg\"></a>",
+      "<img src=\"low/%CE%A9mega_00001.jpg\" alt=\"&#937;mega_00001.jpg\">",
+  };
+  EXPECT_EQ(ReadFile(fs::u8path(highDir) / "index.htm"), PageWith("", entries));
+  EXPECT_TRUE(fs::is_directory(fs::u8path(highDir) / "low"));
+  EXPECT_TRUE(fs::is_directory(fs::u8path(highDir) / "high"));
 }
 
 TEST(Win32PageFile, TextModeCreateAndTruncate) {
@@ -124,24 +265,55 @@ TEST(Win32PageFile, TextModeCreateAndTruncate) {
   EXPECT_TRUE(file.Close());
   EXPECT_EQ(ReadFile(folder.path() / "page.htm"), "c");
 
-  EXPECT_FALSE(file.Create(folder.text()));                 // a folder
   EXPECT_FALSE(file.Create(folder.text() + "\\a\"b.htm"));  // a name Windows refuses
 }
 
-TEST(Win32Folders, CreateFolderAndCurrentDirectory) {
+// Only a file on a disk becomes the page: a reserved device name in any folder,
+// with or without an extension, a device path and a folder are refused, and
+// nothing is created or emptied. Names that merely begin like a device are files.
+TEST(Win32PageFile, RefusesDevicesAndFolders) {
   TempFolder folder;
-  const std::string czech = folder.text() + "\\" + "\x8Elu\x9Do";  // "Žluťo"
-  EXPECT_TRUE(os::CreateFolder(czech));
-  EXPECT_FALSE(os::CreateFolder(czech));  // exists already
-  EXPECT_TRUE(fs::is_directory(folder.path() / fs::u8path("Žluťo")));
+  const std::string in = folder.text() + "\\";
+  for (const std::string& name :
+       {std::string("CON"), std::string("con"), in + "NUL", in + "nul.txt", in + "Nul .htm",
+        in + "aux.htm", in + "PRN", in + "com1", in + "COM9.htm", in + "lpt1", in + "LPT3.txt",
+        in + "COM¹.htm", in + "con.tar.gz", in + "CON:", std::string("\\\\.\\NUL"),
+        std::string("//./nul"), folder.text(), in}) {
+    os::PageFile file;
+    EXPECT_FALSE(file.Create(name)) << name;
+    EXPECT_FALSE(file.Write("x", 1)) << name;
+  }
+  EXPECT_TRUE(fs::is_empty(folder.path()));
 
-  const std::string before = os::CurrentDirectory();
-  ASSERT_TRUE(os::ChangeCurrentDirectory(czech));
-  EXPECT_EQ(os::CurrentDirectory(), czech);
-  EXPECT_FALSE(os::ChangeCurrentDirectory(czech + "\\missing"));
-  EXPECT_EQ(os::CurrentDirectory(), czech);
-  ASSERT_TRUE(os::ChangeCurrentDirectory(before));
-  EXPECT_EQ(os::CurrentDirectory(), before);
+  // Under Wine, Z:\dev\null is the Linux device: opened, found to be no disk file.
+  if (fs::exists("Z:\\dev\\null")) {
+    os::PageFile file;
+    EXPECT_FALSE(file.Create("Z:\\dev\\null"));
+  }
+
+  for (const char* name : {"CONSOLE.htm", "com10.htm", "nul_.htm", "lpt.htm", "auxiliary.txt",
+                           "page.con", "com1x.htm"}) {
+    os::PageFile file;
+    ASSERT_TRUE(file.Create(in + name)) << name;
+    EXPECT_TRUE(file.Write("y\n", 2));
+    EXPECT_TRUE(file.Close());
+    EXPECT_EQ(ReadFile(folder.path() / name), "y\r\n") << name;
+  }
+}
+
+// A run told to write its page to a device reports the page unwritable.
+TEST(Win32PageFile, RunsReportADeviceAsUnwritable) {
+  for (const std::string name : {"CON", "nul.htm", "LPT1.txt"}) {
+    TempFolder here(true);
+    WriteFile("low", "ABCDEFGHIJKL.jpg");
+    GallerySettings settings;
+    settings.fileName = name;
+    RecordingHost host;
+    MakeGalleryLowHigh(settings, host);
+    EXPECT_EQ(host.messages, (std::vector<std::string>{kCannotWrite + name, "nejde"})) << name;
+    EXPECT_TRUE(host.opened.empty());
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1) << name;
+  }
 }
 
 }  // namespace
