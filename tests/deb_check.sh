@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as made by scripts/package: its control fields, lintian's
 # verdict (no error, no warning), the installed layout inside it, and the program
-# from the unpacked package opening its window on a private X server. Nothing is
-# installed into this machine's system.
+# from the unpacked package on a private X server: its window, and both runs end
+# to end. Nothing is installed into this machine's system.
 #   deb_check.sh BUILD_DIR OUT_DIR    (BUILD_DIR: the Linux build it was made from)
 set -euo pipefail
 build=$1
@@ -18,7 +18,7 @@ trap cleanup EXIT
 source "$(dirname "$0")/script_helpers.sh"
 
 # Under Xvfb (the script runs itself there): the program from the unpacked root opens
-# its window, whose class is the desktop entry's StartupWMClass, and Alt+K ends it.
+# its window, titled Fotoplet, whose class is the desktop entry's StartupWMClass.
 if [ "${1:-}" = --window ]; then
   root=$2
   class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/fotoplet.desktop")
@@ -28,15 +28,9 @@ if [ "${1:-}" = --window ]; then
   window=$(timeout 20 xdotool search --sync --onlyvisible --class "^$class\$" | head -n 1) ||
     fail "no window of the class '$class'"
   [ "$(xdotool getwindowname "$window")" = Fotoplet ] || fail "the window is not titled Fotoplet"
-  xdotool mousemove 210 118 windowfocus --sync "$window"
-  sleep 0.3
-  xdotool key alt+k
-  set +e
-  wait "$pid"
-  status=$?
-  set -e
-  pid=
-  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+  # xdotool matches without regard to letter case; the desktops compare exactly.
+  wm_class=$(xprop -id "$window" WM_CLASS)
+  [[ "$wm_class" == *", \"$class\"" ]] || fail "the window's $wm_class is not '$class'"
   exit 0
 fi
 
@@ -107,6 +101,9 @@ for library in $needed; do
     fail "Depends lacks $package, which holds $library: $depends"
 done
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --window "$root" ||
-  fail "the program from the package did not run"
+# The program from the package: its window, then both runs end to end.
+xvfb=(xvfb-run -a -s "-screen 0 1024x768x24")
+"${xvfb[@]}" bash "$0" --window "$root" || fail "the program from the package opened no window"
+"${xvfb[@]}" bash "$(dirname "$0")/gui_end_to_end.sh" "$program" ||
+  fail "the program from the package failed its end-to-end test"
 echo "deb check: passed"

@@ -36,7 +36,7 @@ xdg-utils"
 [ "$run_set" = "$expected_run" ] || fail "the run set is:
 $run_set"
 for package in $run_set g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 xvfb xdotool \
-  imagemagick libgtest-dev chromium lintian desktop-file-utils appstream man-db dpkg-dev unzip; do
+  x11-utils imagemagick libgtest-dev chromium lintian desktop-file-utils appstream man-db dpkg-dev unzip; do
   grep -qx "$package" <<<"$test_set" || fail "the test set lacks $package"
 done
 
