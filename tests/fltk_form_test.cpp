@@ -39,7 +39,6 @@ class OnDisplay : public ::testing::Test {
     if (!open) {
       ASSERT_TRUE(open = application::Initialize(&reason)) << reason;
     }
-    application::SetTitle(kApplicationTitle);
   }
 };
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "hlavni/application.h"
+#include "hlavni/hlavni.h"
 #include "hlavni/win32/text.h"
 #include "os/os.h"
 #include "test_support.h"
@@ -21,6 +22,21 @@ using testing_support::TempFolder;
 using win32::Win32Form;
 namespace fs = std::filesystem;
 
+// The window wired as the program wires it: TFhlavni attached, FormCreate, shown.
+struct Program {
+  Program() : hlavni(window) {
+    window.Attach(&hlavni);
+    hlavni.FormCreate();
+    window.Show();
+  }
+  ~Program() {
+    MSG quit;  // the closed window's WM_QUIT
+    PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+  }
+  Win32Form window;
+  TFhlavni hlavni;
+};
+
 class Window : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -28,15 +44,11 @@ class Window : public ::testing::Test {
     ASSERT_TRUE(application::Initialize(&reason)) << reason;
   }
   void SetUp() override {
-    form = std::make_unique<Win32Form>(GetModuleHandleW(nullptr), kApplicationTitle);
-    form->Show(SW_SHOWNORMAL);
+    program = std::make_unique<Program>();
+    form = &program->window;
     Pump();
   }
-  void TearDown() override {
-    form.reset();
-    MSG quit;  // the closed window's WM_QUIT
-    PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
-  }
+  void TearDown() override { program.reset(); }
   // Handles what is waiting, so that the window is as a user would see it.
   static void Pump() {
     MSG message;
@@ -64,7 +76,8 @@ class Window : public ::testing::Test {
     return tooltip ? static_cast<int>(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0)) : -1;
   }
 
-  std::unique_ptr<Win32Form> form;
+  std::unique_ptr<Program> program;
+  Win32Form* form = nullptr;
 };
 
 TEST_F(Window, FrameAndCollapsedSize) {
@@ -181,7 +194,7 @@ TEST_F(Window, TabOrder) {
                        [&](const ControlDef& def) { return Item(def.id) == GetFocus(); });
       order.push_back(found == std::end(kControls) ? "?" : found->name);
       MSG tab = {GetFocus(), WM_KEYDOWN, VK_TAB, 0, 0, {0, 0}};
-      EXPECT_TRUE(form->PreTranslate(tab));
+      EXPECT_TRUE(form->TranslateKey(tab));
       if (GetFocus() == Item(Control::Bmake)) break;
     }
     return order;
@@ -200,7 +213,7 @@ TEST_F(Window, TabOrder) {
   SetFocus(Item(Control::Bend));
   for (int i = 0; i < 4; ++i) {
     MSG tab = {GetFocus(), WM_KEYDOWN, VK_TAB, 0, 0, {0, 0}};
-    form->PreTranslate(tab);
+    form->TranslateKey(tab);
   }
   EXPECT_EQ(GetFocus(), Item(Control::Esoubor));
   DWORD start = 0, end = 0;
@@ -216,8 +229,8 @@ TEST(Win32DirectoryList, OpensWithEnterAndDoubleClick) {
   fs::create_directories(temp.path() / fs::u8path("čtvrtek") / "low");
   std::string reason;
   ASSERT_TRUE(application::Initialize(&reason));
-  auto form = std::make_unique<Win32Form>(GetModuleHandleW(nullptr), kApplicationTitle);
-  form->Show(SW_SHOWNORMAL);
+  auto program = std::make_unique<Program>();
+  Win32Form* form = &program->window;
   const std::string start = os::CurrentDirectory();
   EXPECT_EQ(form->Directory(Control::DLBHigh), start);
   EXPECT_EQ(form->Directory(Control::DLBLow), start);
@@ -243,9 +256,6 @@ TEST(Win32DirectoryList, OpensWithEnterAndDoubleClick) {
   EXPECT_EQ(form->Directory(Control::DLBLow), start.substr(0, 3));  // for example "C:\"
   EXPECT_EQ(os::CurrentDirectory(), start.substr(0, 3));
   os::ChangeCurrentDirectory(start);
-  form.reset();
-  MSG quit;
-  PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
 }
 
 // A path too long for its label is shortened to the label's width.
@@ -257,8 +267,8 @@ TEST(Win32DirectoryList, LongPathIsShortened) {
     ASSERT_TRUE(os::CreateFolder(deep));
   }
   ASSERT_TRUE(os::ChangeCurrentDirectory(deep));
-  auto form = std::make_unique<Win32Form>(GetModuleHandleW(nullptr), kApplicationTitle);
-  form->Show(SW_SHOWNORMAL);
+  auto program = std::make_unique<Program>();
+  Win32Form* form = &program->window;
   const std::string shown = form->Text(Control::Label11);
   EXPECT_NE(shown, deep);
   EXPECT_EQ(shown.substr(0, 6), deep.substr(0, 3) + "...");
@@ -272,9 +282,6 @@ TEST(Win32DirectoryList, LongPathIsShortened) {
   ReleaseDC(label, dc);
   EXPECT_LE(size.cx, 300);
   os::ChangeCurrentDirectory(temp.text());
-  form.reset();
-  MSG quit;
-  PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
 }
 
 }  // namespace

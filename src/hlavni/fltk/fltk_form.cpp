@@ -35,7 +35,7 @@ FltkForm::FltkForm()
                        kForm.caption) {
   color(ToFlColor(kForm.background));
   size_range(w(), h(), w(), h());  // not resizable
-  xclass("Fotoplet");
+  xclass(kApplicationTitle);
   callback(Closing);
 
   // Controls that Tab passes by first, then the tab stops in their order: FLTK's
@@ -122,6 +122,8 @@ Fl_Widget* FltkForm::Create(const ControlDef& def) {
   }
   return nullptr;
 }
+
+void FltkForm::RunMessageLoop() { Fl::run(); }
 
 void FltkForm::Pressed(Fl_Widget* widget, void* id) {
   auto* self = static_cast<FltkForm*>(widget->window());

@@ -34,8 +34,6 @@ const FontMapping* Find(const FontDef& font) {
   return nullptr;
 }
 
-std::string title = "Fotoplet";
-
 Fl_Align ToFlAlign(TextAlign align) {
   switch (align) {
     case TextAlign::Centre:
@@ -99,9 +97,6 @@ int PushButton::handle(int event) {
   return Fl_Button::handle(event);
 }
 
-void SetTitle(const std::string& text) { title = text; }
-const std::string& Title() { return title; }
-
 void ShowMessageBox(const std::string& text) {
   const int margin = 16, buttonWidth = 75, buttonHeight = 23;
   fl_font(ToFlFont(kDefaultFont), ToFlSize(kDefaultFont));
@@ -111,7 +106,7 @@ void ShowMessageBox(const std::string& text) {
   const int width = std::max(textWidth, buttonWidth) + 2 * margin;
   const int height = textHeight + buttonHeight + 3 * margin;
 
-  Fl_Window box(width, height, title.c_str());
+  Fl_Window box(width, height, kApplicationTitle);
   box.color(FL_BACKGROUND_COLOR);
   TextBox message(margin, margin, textWidth, textHeight);
   message.labelfont(ToFlFont(kDefaultFont));

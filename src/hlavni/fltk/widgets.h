@@ -43,11 +43,8 @@ class PushButton : public Fl_Button {
   int handle(int event) override;
 };
 
-// The application's title, which captions message boxes.
-void SetTitle(const std::string& title);
-const std::string& Title();
-
-// Shows `text` in a modal box with one "OK" button; returns when it is closed.
+// Shows `text` in a modal box with one "OK" button and the application title as
+// caption; returns when it is closed.
 void ShowMessageBox(const std::string& text);
 
 }  // namespace fltk

@@ -6,6 +6,7 @@
 #include <exception>
 #include <vector>
 
+#include "hlavni/hlavni.h"
 #include "hlavni/pictures.h"
 #include "hlavni/win32/text.h"
 
@@ -99,17 +100,7 @@ HBITMAP ToBitmap(const Picture& picture) {
 
 }  // namespace
 
-Win32Form::Win32Form(HINSTANCE instance, std::string title)
-    : instance_(instance), title_(std::move(title)), hlavni_(*this) {}
-
-Win32Form::~Win32Form() {
-  if (window_ != nullptr) DestroyWindow(window_);
-  for (auto& [colour, brush] : brushes_) DeleteObject(brush);
-  for (auto& [face, font] : fonts_) DeleteObject(font);
-  if (picture_ != nullptr) DeleteObject(picture_);
-}
-
-void Win32Form::Show(int showCommand) {
+Win32Form::Win32Form() : instance_(GetModuleHandleW(nullptr)) {
   WNDCLASSEXW windowClass = {};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = WindowProc;
@@ -117,7 +108,7 @@ void Win32Form::Show(int showCommand) {
   windowClass.hIcon = LoadIconW(instance_, MAKEINTRESOURCEW(kIconResource));
   windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
   windowClass.lpszClassName = kWindowClass;
-  RegisterClassExW(&windowClass);
+  RegisterClassExW(&windowClass);  // fails harmlessly when a window made it before
 
   // Fixed border, system menu and minimise button; the client area is as wide as designed.
   const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
@@ -127,13 +118,36 @@ void Win32Form::Show(int showCommand) {
                             kForm.top, outer.right - outer.left, outer.bottom - outer.top, nullptr,
                             nullptr, instance_, this);
   CreateControls();
-  hlavni_.FormCreate();
-  ShowWindow(window_, showCommand);
+}
+
+Win32Form::~Win32Form() {
+  if (window_ != nullptr) DestroyWindow(window_);
+  for (auto& [colour, brush] : brushes_) DeleteObject(brush);
+  for (auto& [face, font] : fonts_) DeleteObject(font);
+  if (picture_ != nullptr) DeleteObject(picture_);
+}
+
+void Win32Form::Show() {
+  ShowWindow(window_, SW_SHOWDEFAULT);
   UpdateWindow(window_);
   MoveFocus(true);  // the first control in the tab order, as when a form opens
 }
 
-bool Win32Form::PreTranslate(const MSG& message) {
+void Win32Form::RunMessageLoop() {
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (TranslateKey(message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+bool Win32Form::TranslateKey(MSG& message) {
+  return window_ != nullptr && (TabKey(message) || IsDialogMessageW(window_, &message));
+}
+
+// Tab and Shift+Tab follow the table's tab order, which differs from the stacking.
+bool Win32Form::TabKey(const MSG& message) {
   if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
   if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
   if (message.hwnd != window_ && GetParent(message.hwnd) != window_) return false;
@@ -294,7 +308,7 @@ std::string Win32Form::Directory(Control id) const {
 }
 
 void Win32Form::ShowMessage(const std::string& text) {
-  MessageBoxW(window_, Wide(text).c_str(), Wide(title_).c_str(), MB_OK);
+  MessageBoxW(window_, Wide(text).c_str(), Wide(kApplicationTitle).c_str(), MB_OK);
 }
 
 void Win32Form::Close() { DestroyWindow(window_); }
@@ -377,7 +391,7 @@ void Win32Form::OnCommand(int id, int code) {
   if (id < kFirstId || id >= kFirstId + kControlCount) return;
   const Control control = ControlOfId(id);
   if (Describe(control).kind == ControlKind::Button && code == BN_CLICKED) {
-    hlavni_.Click(control);
+    if (form_ != nullptr) form_->Click(control);
   } else if (Describe(control).kind == ControlKind::DirectoryList && code == LBN_DBLCLK) {
     ListOf(Item(control))->OpenSelected();
   }
