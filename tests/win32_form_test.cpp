@@ -15,27 +15,14 @@
 #include "hlavni/win32/text.h"
 #include "os/os.h"
 #include "test_support.h"
+#include "win32_test_support.h"
 
 namespace {
 
 using testing_support::TempFolder;
 using win32::Win32Form;
+using win32_testing::Program;
 namespace fs = std::filesystem;
-
-// The window wired as the program wires it: TFhlavni attached, FormCreate, shown.
-struct Program {
-  Program() : hlavni(window) {
-    window.Attach(&hlavni);
-    hlavni.FormCreate();
-    window.Show();
-  }
-  ~Program() {
-    MSG quit;  // the closed window's WM_QUIT
-    PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
-  }
-  Win32Form window;
-  TFhlavni hlavni;
-};
 
 class Window : public ::testing::Test {
  protected:
@@ -46,14 +33,8 @@ class Window : public ::testing::Test {
   void SetUp() override {
     program = std::make_unique<Program>();
     form = &program->window;
-    Pump();
   }
   void TearDown() override { program.reset(); }
-  // Handles what is waiting, so that the window is as a user would see it.
-  static void Pump() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-  }
   HWND Item(Control id) const { return form->Item(id); }
   void Press(Control id) { SendMessageW(Item(id), BM_CLICK, 0, 0); }
   // A control's place in the window's client area.

@@ -47,6 +47,9 @@ class FltkForm : public Fl_Double_Window, public application::MainWindow {
   void ShowMessage(const std::string& text) override;
   void Close() override;
 
+ protected:
+  void draw() override;
+
  private:
   Fl_Widget* Create(const ControlDef& def);
   static void Pressed(Fl_Widget* widget, void* id);

@@ -88,8 +88,9 @@ void TextBox::draw() {
 int PushButton::handle(int event) {
   const bool enter = event == FL_KEYBOARD && Fl::focus() == this &&
                      (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter);
-  // FLTK's button would take the focus on its accelerator; a native one does not.
+  // Its accelerator moves the focus to it and presses it, as in a Windows dialog.
   const bool accelerator = event == FL_SHORTCUT && test_shortcut();
+  if (accelerator) take_focus();
   if (enter || accelerator) {
     do_callback();
     return 1;

@@ -36,7 +36,7 @@ class TextBox : public Fl_Box {
 };
 
 // A push button that behaves like a native one: Enter presses it while it has the
-// focus, and its accelerator presses it without moving the focus.
+// focus, and its accelerator moves the focus to it and presses it.
 class PushButton : public Fl_Button {
  public:
   using Fl_Button::Fl_Button;

@@ -8,6 +8,7 @@
 
 #include "hlavni/hlavni.h"
 #include "hlavni/pictures.h"
+#include "hlavni/win32/paint.h"
 #include "hlavni/win32/text.h"
 
 namespace win32 {
@@ -277,7 +278,12 @@ void Win32Form::SetVisible(Control id, bool visible) {
 
 bool Win32Form::Enabled(Control id) const { return IsWindowEnabled(Item(id)) != 0; }
 
-void Win32Form::SetEnabled(Control id, bool enabled) { EnableWindow(Item(id), enabled); }
+// A control repaints its inside when enabled or disabled; its frame and scroll bar
+// are painted again too, or their arrows would keep the old state's look.
+void Win32Form::SetEnabled(Control id, bool enabled) {
+  EnableWindow(Item(id), enabled);
+  RedrawWindow(Item(id), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+}
 
 void Win32Form::SetCaption(Control id, const std::string& caption) {
   SetWindowTextW(Item(id), Wide(caption).c_str());
@@ -392,6 +398,10 @@ void Win32Form::OnCommand(int id, int code) {
   const Control control = ControlOfId(id);
   if (Describe(control).kind == ControlKind::Button && code == BN_CLICKED) {
     if (form_ != nullptr) form_->Click(control);
+  } else if (Describe(control).kind == ControlKind::CheckBox && code == BN_CLICKED) {
+    // Painted whole again: the focus mark a click draws and the one the new state
+    // draws must not cancel out (some systems draw it by inverting pixels).
+    InvalidateRect(Item(control), nullptr, TRUE);
   } else if (Describe(control).kind == ControlKind::DirectoryList && code == LBN_DBLCLK) {
     ListOf(Item(control))->OpenSelected();
   }
@@ -419,19 +429,39 @@ void Win32Form::DrawButton(const DRAWITEMSTRUCT& item, const ControlDef& def) co
   if (pushed) OffsetRect(&label, 1, 1);
   SetBkMode(item.hDC, TRANSPARENT);
   const bool disabled = (item.itemState & ODS_DISABLED) != 0;
+  const UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
   if (disabled) {  // engraved, as the system draws a disabled caption
     OffsetRect(&label, 1, 1);
     SetTextColor(item.hDC, GetSysColor(COLOR_BTNHIGHLIGHT));
-    DrawTextW(item.hDC, caption.c_str(), -1, &label, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    DrawTextW(item.hDC, caption.c_str(), -1, &label, format);
     OffsetRect(&label, -1, -1);
   }
-  SetTextColor(item.hDC, disabled ? GetSysColor(COLOR_GRAYTEXT) : ToColorRef(def.textColour));
-  DrawTextW(item.hDC, caption.c_str(), -1, &label, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-  if (item.itemState & ODS_FOCUS) {
-    RECT focus = item.rcItem;
-    InflateRect(&focus, -4, -4);
-    DrawFocusRect(item.hDC, &focus);
+  const COLORREF ink = disabled ? GetSysColor(COLOR_GRAYTEXT) : ToColorRef(def.textColour);
+  SetTextColor(item.hDC, ink);
+  DrawTextW(item.hDC, caption.c_str(), -1, &label, format);
+  if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
+    DrawFocusMark(item.hDC, FocusMarkOf(item.hDC, item.rcItem, label, caption), ink);
   }
+}
+
+// Where a button's focus mark goes: 4 pixels inside its edge, as the system puts it,
+// but clear of a caption that reaches further, and never on the 2-pixel raised edge.
+RECT Win32Form::FocusMarkOf(HDC dc, const RECT& button, const RECT& label,
+                            const std::wstring& caption) {
+  RECT text = label;
+  DrawTextW(dc, caption.c_str(), -1, &text, DT_CALCRECT | DT_SINGLELINE);
+  const int width = text.right - text.left, height = text.bottom - text.top;
+  text.left = label.left + (label.right - label.left - width) / 2;  // centred, as drawn
+  text.right = text.left + width;
+  text.top = label.top + (label.bottom - label.top - height) / 2;
+  text.bottom = text.top + height;
+  RECT mark = button;
+  InflateRect(&mark, -4, -4);
+  mark.left = std::max(std::min(mark.left, text.left - 1), button.left + 2);
+  mark.right = std::min(std::max(mark.right, text.right + 1), button.right - 2);
+  mark.top = std::max(std::min(mark.top, text.top - 1), button.top + 2);
+  mark.bottom = std::min(std::max(mark.bottom, text.bottom + 1), button.bottom - 2);
+  return mark;
 }
 
 DirectoryListBox* Win32Form::ListOf(HWND control) const {

@@ -60,6 +60,8 @@ class Win32Form : public application::MainWindow {
   void OnCommand(int id, int code);
   LRESULT ColourControl(HDC dc, HWND control);
   void DrawButton(const DRAWITEMSTRUCT& item, const ControlDef& def) const;
+  static RECT FocusMarkOf(HDC dc, const RECT& button, const RECT& label,
+                          const std::wstring& caption);
   DirectoryListBox* ListOf(HWND control) const;
   HBRUSH Brush(Colour colour);
   HFONT Font(const FontDef& font);
