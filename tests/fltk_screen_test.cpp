@@ -9,6 +9,8 @@
 #include <FL/Fl_Check_Button.H>
 #include <FL/Fl_Input.H>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -208,6 +210,87 @@ TEST_F(Screen, PagingKeysMoveTheSelection) {
     EXPECT_EQ(window.Directory(Control::DLBLow), temp.text() + "/a9");
   }
   fs::current_path(start);
+}
+
+// The bounding box of the pixels where `differs(x, y)`, as left, top, right, bottom
+// (inclusive); left > right when there are none.
+struct Box {
+  int left, top, right, bottom;
+};
+template <typename Differs>
+Box BoundsWhere(int width, int height, Differs differs) {
+  Box box = {width, height, -1, -1};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (!differs(x, y)) continue;
+      box.left = std::min(box.left, x), box.right = std::max(box.right, x);
+      box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
+    }
+  }
+  return box;
+}
+
+// A focused button shows a focus mark that surrounds its caption without touching
+// it, inside the button's raised edge.
+TEST_F(Screen, FocusMarkClearsTheCaption) {
+  Program program;
+  fltk::FltkForm& window = program.window;
+  window.widget(Control::Bmakehl)->do_callback();  // every button shown and enabled
+  for (Control id : {Control::Bmake, Control::Bmakehl, Control::Bend, Control::Bmakehl2}) {
+    SCOPED_TRACE(Describe(id).name);
+    const Rect& place = Describe(id).place;
+    window.widget(Control::Etitle)->take_focus();
+    const auto plain = Capture(window, place.left, place.top, place.width, place.height);
+    window.widget(id)->take_focus();
+    const auto focused = Capture(window, place.left, place.top, place.width, place.height);
+    const unsigned long face = plain.values[(place.height / 2) * place.width + 3];
+    auto at = [&](const fltk_testing::Pixels& p, int x, int y) {
+      return p.values[y * p.width + x];
+    };
+    const Box caption = BoundsWhere(place.width, place.height, [&](int x, int y) {
+      return x >= 2 && y >= 2 && x < place.width - 2 && y < place.height - 2 &&
+             at(plain, x, y) != face;
+    });
+    const Box mark = BoundsWhere(place.width, place.height, [&](int x, int y) {
+      return at(plain, x, y) != at(focused, x, y);
+    });
+    ASSERT_LE(caption.left, caption.right) << "no caption";
+    ASSERT_LE(mark.left, mark.right) << "no focus mark";
+    EXPECT_LT(mark.left, caption.left);
+    EXPECT_GT(mark.right, caption.right);
+    EXPECT_LT(mark.top, caption.top);
+    EXPECT_GT(mark.bottom, caption.bottom);
+    EXPECT_GE(mark.left, 2);
+    EXPECT_GE(mark.top, 2);
+    EXPECT_LT(mark.right, place.width - 2);
+    EXPECT_LT(mark.bottom, place.height - 2);
+  }
+}
+
+// Brightness of a captured pixel (0xRRGGBB), 0 to 255.
+int Luma(unsigned long rgb) {
+  return static_cast<int>(
+      (299 * ((rgb >> 16) & 0xFF) + 587 * ((rgb >> 8) & 0xFF) + 114 * (rgb & 0xFF)) / 1000);
+}
+
+// A focused list marks its selected row clearly: along the row, at least one pixel in
+// two stands out from what was there before by a third of the brightness scale.
+TEST_F(Screen, FocusedListMarksItsRowClearly) {
+  Program program;
+  fltk::FltkForm& window = program.window;
+  window.widget(Control::Bmakehl)->do_callback();
+  DirectoryBrowser* list = window.browser(Control::DLBHigh);
+  const Rect& place = Describe(Control::DLBHigh).place;
+  window.widget(Control::Etitle)->take_focus();
+  const auto plain = Capture(window, place.left, place.top, place.width, place.height);
+  list->take_focus();
+  const auto focused = Capture(window, place.left, place.top, place.width, place.height);
+  int standing = 0;
+  for (size_t i = 0; i < plain.values.size(); ++i) {
+    if (std::abs(Luma(plain.values[i]) - Luma(focused.values[i])) >= 85) ++standing;
+  }
+  const int row = list->w() - Fl::box_dw(list->box()) - Fl::scrollbar_size();
+  EXPECT_GE(standing, row) << "the row is " << row << " wide";
 }
 
 // An accelerator presses its button and moves the focus to it, as the dialog

@@ -113,7 +113,6 @@ Fl_Widget* FltkForm::Create(const ControlDef& def) {
       auto* list = Styled(
           new DirectoryBrowser(r.left, r.top, r.width, r.height, os::CurrentDirectory(), label),
           def);
-      list->box(FL_DOWN_BOX);
       list->textfont(ToFlFont(def.font));
       list->textsize(ToFlSize(def.font));
       list->textcolor(ToFlColor(def.textColour));
