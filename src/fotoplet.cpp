@@ -1,10 +1,12 @@
 // Fotoplet: one window that writes an HTML gallery of phone-camera pictures.
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "hlavni/application.h"
 #include "hlavni/form.h"
+#include "hlavni/hlavni.h"
 #include "os/os.h"
 
 int main() {
@@ -14,9 +16,13 @@ int main() {
     std::fprintf(stderr, "fotoplet: %s\n", reason.c_str());
     return 1;
   }
-  application::SetTitle(kApplicationTitle);
   try {
-    application::Run();
+    std::unique_ptr<application::MainWindow> window = application::CreateMainWindow();
+    TFhlavni form(*window);
+    window->Attach(&form);
+    form.FormCreate();
+    window->Show();
+    window->RunMessageLoop();
   } catch (const std::exception& error) {
     application::ShowError(error.what());
     return 1;

@@ -192,4 +192,24 @@ TEST(ShortenPath, GivesWayFromTheFront) {
   }
 }
 
+// A list shows a name too wide for it cut after a whole character, with "...".
+TEST(EndWithDots, CutsWholeCharacters) {
+  const struct {
+    std::string text;
+    int width;
+    std::string shown;
+  } cases[] = {
+      {"dovolena", 8, "dovolena"},
+      {"dovolena", 7, "dovo..."},
+      {"žluťoučký kůň", 8, "žluťo..."},
+      {"žluťoučký kůň", 4, "ž..."},
+      {"žluťoučký kůň", 3, "..."},
+      {"žluťoučký kůň", 0, "..."},
+      {"", 0, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(EndWithDots(c.text, c.width, Characters), c.shown) << c.text << " in " << c.width;
+  }
+}
+
 }  // namespace

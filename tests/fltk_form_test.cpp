@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "fltk_test_support.h"
 #include "hlavni/application.h"
 #include "hlavni/fltk/directory_browser.h"
 #include "hlavni/fltk/widgets.h"
@@ -27,21 +28,10 @@ namespace {
 using fltk::DirectoryBrowser;
 using fltk::FltkForm;
 using fltk::TextBox;
+using fltk_testing::Click;
+using fltk_testing::OnDisplay;
 using testing_support::TempFolder;
 namespace fs = std::filesystem;
-
-// Opens the display once for every test that needs it.
-class OnDisplay : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    static bool open = false;
-    std::string reason;
-    if (!open) {
-      ASSERT_TRUE(open = application::Initialize(&reason)) << reason;
-    }
-    application::SetTitle(kApplicationTitle);
-  }
-};
 
 // The window as the program starts it.
 class Window : public OnDisplay {
@@ -217,16 +207,6 @@ TEST_F(DirectoryLists, StartHereAndOpenFolders) {
           window.widget(Control::Label11)->labelsize());
   EXPECT_LE(fl_width(shown.c_str()), 300);
   EXPECT_EQ(label(Control::Label10), temp.text().substr(0, label(Control::Label10).size()));
-}
-
-// A press of the left button at height `y` of the window, as FLTK delivers it.
-void Click(Fl_Widget* widget, int y, bool second) {
-  Fl::e_x = widget->x() + widget->w() / 3;
-  Fl::e_y = y;
-  Fl::e_keysym = FL_Button + FL_LEFT_MOUSE;
-  Fl::e_clicks = second ? 1 : 0;
-  widget->handle(FL_PUSH);
-  widget->handle(FL_RELEASE);
 }
 
 TEST_F(DirectoryLists, DoubleClickOpensAndASingleClickOnlySelects) {

@@ -73,9 +73,10 @@ kill -0 "$pid" || fail "Escape ended the program"
 xdotool key alt+h
 wait_for test "$(geometry)" = 466x398
 
-# Tab to DLBLow (Bmake, Bmakehl, Bend, DLBHigh, DLBLow); its entries end in the
-# start folder's subfolders: high, low, výběr, čtvrtek. Open čtvrtek, then run L->H.
-xdotool key Tab Tab Tab Tab Down Down Down Down Return
+# Alt+H left the focus on Bmakehl: Tab to DLBLow (Bend, DLBHigh, DLBLow); its entries
+# end in the start folder's subfolders: high, low, výběr, čtvrtek. Open čtvrtek, then
+# run L->H.
+xdotool key Tab Tab Tab Down Down Down Down Return
 sleep 0.3
 xdotool key alt+l
 wait_for lines_in "$tools/opened" 2
@@ -84,9 +85,9 @@ wait_for lines_in "$tools/opened" 2
 grep -q '<a href="high/Růže0000001xl.jpg">' <(iconv -f WINDOWS-1250 -t UTF-8 "$work/čtvrtek/index.htm") ||
   fail "čtvrtek/index.htm lacks the Czech pair"
 
-# DLBLow: down into čtvrtek/low. DLBHigh (Shift+Tab): open výběr. Then Alt+H is the
-# panel's H->L button.
-xdotool key Down Down Return
+# Alt+L left the focus on Bmake: Tab to DLBLow and down into čtvrtek/low. DLBHigh
+# (Shift+Tab): open výběr. Then Alt+H is the panel's H->L button.
+xdotool key Tab Tab Tab Tab Down Down Return
 sleep 0.3
 xdotool key shift+Tab Down Down Down Return
 sleep 0.3

@@ -11,14 +11,17 @@
 #include <memory>
 
 #include "hlavni/application.h"
+#include "hlavni/hlavni.h"
 #include "hlavni/win32/text.h"
 #include "os/os.h"
 #include "test_support.h"
+#include "win32_test_support.h"
 
 namespace {
 
 using testing_support::TempFolder;
 using win32::Win32Form;
+using win32_testing::Program;
 namespace fs = std::filesystem;
 
 class Window : public ::testing::Test {
@@ -28,20 +31,10 @@ class Window : public ::testing::Test {
     ASSERT_TRUE(application::Initialize(&reason)) << reason;
   }
   void SetUp() override {
-    form = std::make_unique<Win32Form>(GetModuleHandleW(nullptr), kApplicationTitle);
-    form->Show(SW_SHOWNORMAL);
-    Pump();
+    program = std::make_unique<Program>();
+    form = &program->window;
   }
-  void TearDown() override {
-    form.reset();
-    MSG quit;  // the closed window's WM_QUIT
-    PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
-  }
-  // Handles what is waiting, so that the window is as a user would see it.
-  static void Pump() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-  }
+  void TearDown() override { program.reset(); }
   HWND Item(Control id) const { return form->Item(id); }
   void Press(Control id) { SendMessageW(Item(id), BM_CLICK, 0, 0); }
   // A control's place in the window's client area.
@@ -64,7 +57,8 @@ class Window : public ::testing::Test {
     return tooltip ? static_cast<int>(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0)) : -1;
   }
 
-  std::unique_ptr<Win32Form> form;
+  std::unique_ptr<Program> program;
+  Win32Form* form = nullptr;
 };
 
 TEST_F(Window, FrameAndCollapsedSize) {
@@ -181,7 +175,7 @@ TEST_F(Window, TabOrder) {
                        [&](const ControlDef& def) { return Item(def.id) == GetFocus(); });
       order.push_back(found == std::end(kControls) ? "?" : found->name);
       MSG tab = {GetFocus(), WM_KEYDOWN, VK_TAB, 0, 0, {0, 0}};
-      EXPECT_TRUE(form->PreTranslate(tab));
+      EXPECT_TRUE(form->TranslateKey(tab));
       if (GetFocus() == Item(Control::Bmake)) break;
     }
     return order;
@@ -200,7 +194,7 @@ TEST_F(Window, TabOrder) {
   SetFocus(Item(Control::Bend));
   for (int i = 0; i < 4; ++i) {
     MSG tab = {GetFocus(), WM_KEYDOWN, VK_TAB, 0, 0, {0, 0}};
-    form->PreTranslate(tab);
+    form->TranslateKey(tab);
   }
   EXPECT_EQ(GetFocus(), Item(Control::Esoubor));
   DWORD start = 0, end = 0;
@@ -216,8 +210,8 @@ TEST(Win32DirectoryList, OpensWithEnterAndDoubleClick) {
   fs::create_directories(temp.path() / fs::u8path("čtvrtek") / "low");
   std::string reason;
   ASSERT_TRUE(application::Initialize(&reason));
-  auto form = std::make_unique<Win32Form>(GetModuleHandleW(nullptr), kApplicationTitle);
-  form->Show(SW_SHOWNORMAL);
+  auto program = std::make_unique<Program>();
+  Win32Form* form = &program->window;
   const std::string start = os::CurrentDirectory();
   EXPECT_EQ(form->Directory(Control::DLBHigh), start);
   EXPECT_EQ(form->Directory(Control::DLBLow), start);
@@ -243,9 +237,6 @@ TEST(Win32DirectoryList, OpensWithEnterAndDoubleClick) {
   EXPECT_EQ(form->Directory(Control::DLBLow), start.substr(0, 3));  // for example "C:\"
   EXPECT_EQ(os::CurrentDirectory(), start.substr(0, 3));
   os::ChangeCurrentDirectory(start);
-  form.reset();
-  MSG quit;
-  PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
 }
 
 // Folders whose names the ANSI code page lacks show under their own names, and
@@ -292,8 +283,8 @@ TEST(Win32DirectoryList, LongPathIsShortened) {
     ASSERT_TRUE(os::CreateFolder(deep));
   }
   ASSERT_TRUE(os::ChangeCurrentDirectory(deep));
-  auto form = std::make_unique<Win32Form>(GetModuleHandleW(nullptr), kApplicationTitle);
-  form->Show(SW_SHOWNORMAL);
+  auto program = std::make_unique<Program>();
+  Win32Form* form = &program->window;
   const std::string shown = form->Text(Control::Label11);
   EXPECT_NE(shown, deep);
   EXPECT_EQ(shown.substr(0, 6), deep.substr(0, 3) + "...");
@@ -307,9 +298,6 @@ TEST(Win32DirectoryList, LongPathIsShortened) {
   ReleaseDC(label, dc);
   EXPECT_LE(size.cx, 300);
   os::ChangeCurrentDirectory(temp.text());
-  form.reset();
-  MSG quit;
-  PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
 }
 
 }  // namespace

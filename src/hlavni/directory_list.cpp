@@ -84,3 +84,17 @@ std::string ShortenPath(const std::string& path, int width,
   }
   return dots;
 }
+
+std::string EndWithDots(const std::string& text, int width,
+                        const std::function<int(const std::string&)>& measure) {
+  if (measure(text) <= width) return text;
+  std::string kept = text;
+  while (!kept.empty()) {
+    while (!kept.empty() && (static_cast<unsigned char>(kept.back()) & 0xC0) == 0x80) {
+      kept.pop_back();  // a continuation byte: the character began before it
+    }
+    if (!kept.empty()) kept.pop_back();
+    if (measure(kept + "...") <= width) return kept + "...";
+  }
+  return "...";
+}

@@ -42,3 +42,8 @@ class DirectoryList {
 // give way to "...", then the root, then the end of the last name.
 std::string ShortenPath(const std::string& path, int width,
                         const std::function<int(const std::string&)>& measure, char separator);
+
+// `text` (UTF-8) as it fits `width` as `measure` counts it: whole, or cut after a
+// whole character and ended with "..." (only "..." when nothing more fits).
+std::string EndWithDots(const std::string& text, int width,
+                        const std::function<int(const std::string&)>& measure);

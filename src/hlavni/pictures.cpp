@@ -91,9 +91,15 @@ Picture DrawImage1() {
   return picture;
 }
 
-Picture DrawIcon() {
-  const int size = kForm.iconSize;
+Picture DrawIcon() { return DrawIcon(kForm.iconSize); }
+
+Picture DrawIcon(int size) {
+  // Margins and border grow with the side: 2, 5 and 2 pixels at 32.
+  const int side = static_cast<int>(std::lround(size / 16.0));
+  const int top = static_cast<int>(std::lround(size * 5 / 32.0));
+  const int border = std::max(1, side);
   Picture picture = Blank(size, size, 4);  // transparent
-  PaintPrint(2, 5, size - 4, size - 10, 2, [&](int x, int y, Rgb c) { Put(picture, x, y, c); });
+  PaintPrint(side, top, size - 2 * side, size - 2 * top, border,
+             [&](int x, int y, Rgb c) { Put(picture, x, y, c); });
   return picture;
 }

@@ -16,3 +16,5 @@ struct Picture {
 Picture DrawImage1();
 // kForm.iconSize square, RGBA, transparent around the print.
 Picture DrawIcon();
+// The same icon drawn at `size` pixels square, for the icon files of the packages.
+Picture DrawIcon(int size);

@@ -7,7 +7,6 @@
 
 #include "hlavni/fltk/fltk_form.h"
 #include "hlavni/fltk/widgets.h"
-#include "hlavni/hlavni.h"
 
 namespace application {
 
@@ -26,16 +25,7 @@ bool Initialize(std::string* reason) {
   return true;
 }
 
-void SetTitle(const std::string& title) { fltk::SetTitle(title); }
-
-void Run() {
-  fltk::FltkForm window;
-  TFhlavni form(window);
-  window.Attach(&form);
-  form.FormCreate();
-  window.show();
-  Fl::run();
-}
+std::unique_ptr<MainWindow> CreateMainWindow() { return std::make_unique<fltk::FltkForm>(); }
 
 void ShowError(const std::string& text) { fltk::ShowMessageBox(text); }
 

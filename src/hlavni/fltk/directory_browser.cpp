@@ -43,6 +43,8 @@ DirectoryBrowser::DirectoryBrowser(int x, int y, int w, int h, const std::string
                                    TextBox* pathLabel)
     : Fl_Browser_(x, y, w, h), list_(directory), pathLabel_(pathLabel) {
   type(FL_HOLD_BROWSER);
+  box(FL_THIN_DOWN_BOX);  // one pixel, so that three whole rows fit in the designed 50
+  has_scrollbar(VERTICAL);
   Show();
 }
 
@@ -75,10 +77,48 @@ void DirectoryBrowser::Show() {
   redraw();
 }
 
+void DirectoryBrowser::MoveTo(int index) {
+  const int count = static_cast<int>(list_.Entries().size());
+  if (count == 0) return;
+  index = std::max(0, std::min(index, count - 1));
+  const int before = position();
+  select_only(ToItem(index), 0);
+  const int top = index * kItemHeight, inside = h() - Fl::box_dh(box());
+  position(std::min(std::max(before, top + kItemHeight - inside), top));
+}
+
+int DirectoryBrowser::Rows() const { return std::max(1, (h() - Fl::box_dh(box())) / kItemHeight); }
+
 int DirectoryBrowser::handle(int event) {
-  if (event == FL_KEYBOARD && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter)) {
-    if (selected_ >= 0) open(selected_);
-    return 1;
+  if (event == FL_KEYBOARD) {
+    const int at = selected_ >= 0 ? selected_ : list_.CurrentIndex();
+    const int page = std::max(1, Rows() - 1);  // a page on keeps one row in view
+    switch (Fl::event_key()) {
+      case FL_Enter:
+      case FL_KP_Enter:
+        if (selected_ >= 0) open(selected_);
+        return 1;
+      case FL_Up:
+        MoveTo(at - 1);
+        return 1;
+      case FL_Down:
+        MoveTo(at + 1);
+        return 1;
+      case FL_Page_Up:
+        MoveTo(at - page);
+        return 1;
+      case FL_Page_Down:
+        MoveTo(at + page);
+        return 1;
+      case FL_Home:
+        MoveTo(0);
+        return 1;
+      case FL_End:
+        MoveTo(static_cast<int>(list_.Entries().size()) - 1);
+        return 1;
+      default:
+        break;
+    }
   }
   const bool doubleClick =
       event == FL_PUSH && Fl::event_clicks() > 0 && Fl::event_button() == FL_LEFT_MOUSE;
@@ -118,18 +158,14 @@ void DirectoryBrowser::item_draw(void* item, int x, int y, int w, int h) const {
   const DirectoryEntry& entry = list_.Entries()[index];
   const int left = x + entry.level * kIndent;
   DrawFolder(left + 1, y + (h - 11) / 2, entry.open);
-  const std::string name = text::ForDisplay(entry.name);
   fl_font(textfont(), textsize());
   const int textLeft = left + kIconWidth + 2;
-  const int textWidth = static_cast<int>(fl_width(name.c_str())) + 4;
-  Fl_Color ink = textcolor();
-  if (index == selected_) {
-    fl_color(active_r() ? selection_color() : fl_inactive(selection_color()));
-    fl_rectf(textLeft - 2, y, textWidth, h);
-    ink = FL_WHITE;
-  }
+  auto measure = [](const std::string& text) { return static_cast<int>(fl_width(text.c_str())); };
+  const std::string name = EndWithDots(text::ForDisplay(entry.name), x + w - 2 - textLeft, measure);
+  // The selected row's background is already drawn, in the selection colour.
+  const Fl_Color ink = index == selected_ ? FL_WHITE : textcolor();
   fl_color(active_r() ? ink : fl_inactive(ink));
-  fl_draw(name.c_str(), textLeft, y, w - (textLeft - x), h, FL_ALIGN_LEFT, nullptr, 0);
+  fl_draw(name.c_str(), textLeft, y, x + w - textLeft, h, FL_ALIGN_LEFT, nullptr, 0);
 }
 
 void DirectoryBrowser::item_select(void* item, int value) {

@@ -1,5 +1,7 @@
-// The directory list of the window (DLBHigh, DLBLow) in FLTK: the path from the root
-// down in open folders, the subfolders in closed ones, items 16 pixels high. A
+// The directory list of the window (DLBHigh, DLBLow) in FLTK, as a Windows list box
+// shows and drives it: the path from the root down in open folders, the subfolders
+// in closed ones, items 16 pixels high, names too wide ended with "...", a vertical
+// scroll bar only. The arrows, Home, End, PgUp and PgDn move the selection; a
 // double-click or Enter opens the selected entry; the path label follows.
 #pragma once
 
@@ -37,6 +39,9 @@ class DirectoryBrowser : public Fl_Browser_ {
 
  private:
   void Show();
+  // Selects entry `index` (kept within the list) and scrolls as little as shows it whole.
+  void MoveTo(int index);
+  int Rows() const;  // how many rows show at once
 
   DirectoryList list_;
   TextBox* pathLabel_;

@@ -35,7 +35,7 @@ FltkForm::FltkForm()
                        kForm.caption) {
   color(ToFlColor(kForm.background));
   size_range(w(), h(), w(), h());  // not resizable
-  xclass("Fotoplet");
+  xclass(kApplicationTitle);
   callback(Closing);
 
   // Controls that Tab passes by first, then the tab stops in their order: FLTK's
@@ -61,8 +61,9 @@ Fl_Widget* FltkForm::Create(const ControlDef& def) {
   switch (def.kind) {
     case ControlKind::Label:
     case ControlKind::Memo: {
+      // Opaque, so that a new text never lands on the old one.
       auto* box = Styled(new TextBox(r.left, r.top, r.width, r.height, def.align), def);
-      box->box(FL_NO_BOX);
+      box->box(FL_FLAT_BOX);
       box->text(def.text);
       return box;
     }
@@ -112,7 +113,6 @@ Fl_Widget* FltkForm::Create(const ControlDef& def) {
       auto* list = Styled(
           new DirectoryBrowser(r.left, r.top, r.width, r.height, os::CurrentDirectory(), label),
           def);
-      list->box(FL_DOWN_BOX);
       list->textfont(ToFlFont(def.font));
       list->textsize(ToFlSize(def.font));
       list->textcolor(ToFlColor(def.textColour));
@@ -121,6 +121,35 @@ Fl_Widget* FltkForm::Create(const ControlDef& def) {
     }
   }
   return nullptr;
+}
+
+void FltkForm::RunMessageLoop() { Fl::run(); }
+
+namespace {
+
+bool Overlap(const Fl_Widget* a, const Fl_Widget* b) {
+  return a->x() < b->x() + b->w() && b->x() < a->x() + a->w() && a->y() < b->y() + b->h() &&
+         b->y() < a->y() + a->h();
+}
+
+}  // namespace
+
+// A control drawn again (typed into, focused) is drawn under the later controls that
+// overlap it, as a full repaint stacks them: CBrespektovatnazev stays above Esoubor.
+void FltkForm::draw() {
+  if ((damage() & ~FL_DAMAGE_CHILD) == 0) {
+    for (int i = 0; i < children(); ++i) {
+      const Fl_Widget* below = child(i);
+      if (below->damage() == 0 || !below->visible()) continue;
+      for (int j = i + 1; j < children(); ++j) {
+        Fl_Widget* above = child(j);
+        if (above->visible() && Overlap(below, above)) {
+          above->clear_damage(above->damage() | FL_DAMAGE_ALL);
+        }
+      }
+    }
+  }
+  Fl_Double_Window::draw();
 }
 
 void FltkForm::Pressed(Fl_Widget* widget, void* id) {

@@ -7,9 +7,9 @@
 #include <array>
 #include <memory>
 
+#include "hlavni/application.h"
 #include "hlavni/form.h"
 #include "hlavni/pictures.h"
-#include "hlavni/view.h"
 
 class TFhlavni;
 
@@ -17,15 +17,17 @@ namespace fltk {
 
 class DirectoryBrowser;
 
-class FltkForm : public Fl_Double_Window, public FormView {
+class FltkForm : public Fl_Double_Window, public application::MainWindow {
  public:
   // Builds the window as designed (expanded, every control in place); both
   // directory lists start on the process's current directory.
   FltkForm();
   ~FltkForm() override;
 
-  // Button presses go to `form` from now on.
-  void Attach(TFhlavni* form) { form_ = form; }
+  // application::MainWindow
+  void Attach(TFhlavni* form) override { form_ = form; }
+  void Show() override { show(); }
+  void RunMessageLoop() override;
 
   Fl_Widget* widget(Control id) const { return widgets_[static_cast<int>(id)]; }
   DirectoryBrowser* browser(Control id) const;
@@ -44,6 +46,9 @@ class FltkForm : public Fl_Double_Window, public FormView {
   std::string Directory(Control id) const override;
   void ShowMessage(const std::string& text) override;
   void Close() override;
+
+ protected:
+  void draw() override;
 
  private:
   Fl_Widget* Create(const ControlDef& def);

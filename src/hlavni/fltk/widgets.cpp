@@ -34,8 +34,6 @@ const FontMapping* Find(const FontDef& font) {
   return nullptr;
 }
 
-std::string title = "Fotoplet";
-
 Fl_Align ToFlAlign(TextAlign align) {
   switch (align) {
     case TextAlign::Centre:
@@ -90,17 +88,15 @@ void TextBox::draw() {
 int PushButton::handle(int event) {
   const bool enter = event == FL_KEYBOARD && Fl::focus() == this &&
                      (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter);
-  // FLTK's button would take the focus on its accelerator; a native one does not.
+  // Its accelerator moves the focus to it and presses it, as in a Windows dialog.
   const bool accelerator = event == FL_SHORTCUT && test_shortcut();
+  if (accelerator) take_focus();
   if (enter || accelerator) {
     do_callback();
     return 1;
   }
   return Fl_Button::handle(event);
 }
-
-void SetTitle(const std::string& text) { title = text; }
-const std::string& Title() { return title; }
 
 void ShowMessageBox(const std::string& text) {
   const int margin = 16, buttonWidth = 75, buttonHeight = 23;
@@ -111,7 +107,7 @@ void ShowMessageBox(const std::string& text) {
   const int width = std::max(textWidth, buttonWidth) + 2 * margin;
   const int height = textHeight + buttonHeight + 3 * margin;
 
-  Fl_Window box(width, height, title.c_str());
+  Fl_Window box(width, height, kApplicationTitle);
   box.color(FL_BACKGROUND_COLOR);
   TextBox message(margin, margin, textWidth, textHeight);
   message.labelfont(ToFlFont(kDefaultFont));

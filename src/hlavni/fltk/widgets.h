@@ -36,18 +36,15 @@ class TextBox : public Fl_Box {
 };
 
 // A push button that behaves like a native one: Enter presses it while it has the
-// focus, and its accelerator presses it without moving the focus.
+// focus, and its accelerator moves the focus to it and presses it.
 class PushButton : public Fl_Button {
  public:
   using Fl_Button::Fl_Button;
   int handle(int event) override;
 };
 
-// The application's title, which captions message boxes.
-void SetTitle(const std::string& title);
-const std::string& Title();
-
-// Shows `text` in a modal box with one "OK" button; returns when it is closed.
+// Shows `text` in a modal box with one "OK" button and the application title as
+// caption; returns when it is closed.
 void ShowMessageBox(const std::string& text);
 
 }  // namespace fltk

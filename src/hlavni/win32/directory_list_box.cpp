@@ -1,5 +1,6 @@
 #include "hlavni/win32/directory_list_box.h"
 
+#include "hlavni/win32/paint.h"
 #include "hlavni/win32/text.h"
 #include "os/os.h"
 #include "text/utf8.h"
@@ -97,7 +98,9 @@ void DirectoryListBox::Draw(const DRAWITEMSTRUCT& item, COLORREF text, COLORREF 
     DrawTextW(dc, name.c_str(), static_cast<int>(name.size()), &label,
               DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
   }
-  if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &item.rcItem);
+  if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
+    DrawFocusMark(dc, item.rcItem, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text);
+  }
 }
 
 }  // namespace win32

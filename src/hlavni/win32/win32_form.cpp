@@ -6,7 +6,9 @@
 #include <exception>
 #include <vector>
 
+#include "hlavni/hlavni.h"
 #include "hlavni/pictures.h"
+#include "hlavni/win32/paint.h"
 #include "hlavni/win32/text.h"
 
 namespace win32 {
@@ -99,17 +101,7 @@ HBITMAP ToBitmap(const Picture& picture) {
 
 }  // namespace
 
-Win32Form::Win32Form(HINSTANCE instance, std::string title)
-    : instance_(instance), title_(std::move(title)), hlavni_(*this) {}
-
-Win32Form::~Win32Form() {
-  if (window_ != nullptr) DestroyWindow(window_);
-  for (auto& [colour, brush] : brushes_) DeleteObject(brush);
-  for (auto& [face, font] : fonts_) DeleteObject(font);
-  if (picture_ != nullptr) DeleteObject(picture_);
-}
-
-void Win32Form::Show(int showCommand) {
+Win32Form::Win32Form() : instance_(GetModuleHandleW(nullptr)) {
   WNDCLASSEXW windowClass = {};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = WindowProc;
@@ -117,7 +109,7 @@ void Win32Form::Show(int showCommand) {
   windowClass.hIcon = LoadIconW(instance_, MAKEINTRESOURCEW(kIconResource));
   windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
   windowClass.lpszClassName = kWindowClass;
-  RegisterClassExW(&windowClass);
+  RegisterClassExW(&windowClass);  // fails harmlessly when a window made it before
 
   // Fixed border, system menu and minimise button; the client area is as wide as designed.
   const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
@@ -127,13 +119,36 @@ void Win32Form::Show(int showCommand) {
                             kForm.top, outer.right - outer.left, outer.bottom - outer.top, nullptr,
                             nullptr, instance_, this);
   CreateControls();
-  hlavni_.FormCreate();
-  ShowWindow(window_, showCommand);
+}
+
+Win32Form::~Win32Form() {
+  if (window_ != nullptr) DestroyWindow(window_);
+  for (auto& [colour, brush] : brushes_) DeleteObject(brush);
+  for (auto& [face, font] : fonts_) DeleteObject(font);
+  if (picture_ != nullptr) DeleteObject(picture_);
+}
+
+void Win32Form::Show() {
+  ShowWindow(window_, SW_SHOWDEFAULT);
   UpdateWindow(window_);
   MoveFocus(true);  // the first control in the tab order, as when a form opens
 }
 
-bool Win32Form::PreTranslate(const MSG& message) {
+void Win32Form::RunMessageLoop() {
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (TranslateKey(message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+bool Win32Form::TranslateKey(MSG& message) {
+  return window_ != nullptr && (TabKey(message) || IsDialogMessageW(window_, &message));
+}
+
+// Tab and Shift+Tab follow the table's tab order, which differs from the stacking.
+bool Win32Form::TabKey(const MSG& message) {
   if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
   if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
   if (message.hwnd != window_ && GetParent(message.hwnd) != window_) return false;
@@ -263,7 +278,12 @@ void Win32Form::SetVisible(Control id, bool visible) {
 
 bool Win32Form::Enabled(Control id) const { return IsWindowEnabled(Item(id)) != 0; }
 
-void Win32Form::SetEnabled(Control id, bool enabled) { EnableWindow(Item(id), enabled); }
+// A control repaints its inside when enabled or disabled; its frame and scroll bar
+// are painted again too, or their arrows would keep the old state's look.
+void Win32Form::SetEnabled(Control id, bool enabled) {
+  EnableWindow(Item(id), enabled);
+  RedrawWindow(Item(id), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+}
 
 void Win32Form::SetCaption(Control id, const std::string& caption) {
   SetWindowTextW(Item(id), Wide(caption).c_str());
@@ -294,7 +314,7 @@ std::string Win32Form::Directory(Control id) const {
 }
 
 void Win32Form::ShowMessage(const std::string& text) {
-  MessageBoxW(window_, Wide(text).c_str(), Wide(title_).c_str(), MB_OK);
+  MessageBoxW(window_, Wide(text).c_str(), Wide(kApplicationTitle).c_str(), MB_OK);
 }
 
 void Win32Form::Close() { DestroyWindow(window_); }
@@ -377,7 +397,11 @@ void Win32Form::OnCommand(int id, int code) {
   if (id < kFirstId || id >= kFirstId + kControlCount) return;
   const Control control = ControlOfId(id);
   if (Describe(control).kind == ControlKind::Button && code == BN_CLICKED) {
-    hlavni_.Click(control);
+    if (form_ != nullptr) form_->Click(control);
+  } else if (Describe(control).kind == ControlKind::CheckBox && code == BN_CLICKED) {
+    // Painted whole again: the focus mark a click draws and the one the new state
+    // draws must not cancel out (some systems draw it by inverting pixels).
+    InvalidateRect(Item(control), nullptr, TRUE);
   } else if (Describe(control).kind == ControlKind::DirectoryList && code == LBN_DBLCLK) {
     ListOf(Item(control))->OpenSelected();
   }
@@ -405,19 +429,39 @@ void Win32Form::DrawButton(const DRAWITEMSTRUCT& item, const ControlDef& def) co
   if (pushed) OffsetRect(&label, 1, 1);
   SetBkMode(item.hDC, TRANSPARENT);
   const bool disabled = (item.itemState & ODS_DISABLED) != 0;
+  const UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
   if (disabled) {  // engraved, as the system draws a disabled caption
     OffsetRect(&label, 1, 1);
     SetTextColor(item.hDC, GetSysColor(COLOR_BTNHIGHLIGHT));
-    DrawTextW(item.hDC, caption.c_str(), -1, &label, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    DrawTextW(item.hDC, caption.c_str(), -1, &label, format);
     OffsetRect(&label, -1, -1);
   }
-  SetTextColor(item.hDC, disabled ? GetSysColor(COLOR_GRAYTEXT) : ToColorRef(def.textColour));
-  DrawTextW(item.hDC, caption.c_str(), -1, &label, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-  if (item.itemState & ODS_FOCUS) {
-    RECT focus = item.rcItem;
-    InflateRect(&focus, -4, -4);
-    DrawFocusRect(item.hDC, &focus);
+  const COLORREF ink = disabled ? GetSysColor(COLOR_GRAYTEXT) : ToColorRef(def.textColour);
+  SetTextColor(item.hDC, ink);
+  DrawTextW(item.hDC, caption.c_str(), -1, &label, format);
+  if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
+    DrawFocusMark(item.hDC, FocusMarkOf(item.hDC, item.rcItem, label, caption), ink);
   }
+}
+
+// Where a button's focus mark goes: 4 pixels inside its edge, as the system puts it,
+// but clear of a caption that reaches further, and never on the 2-pixel raised edge.
+RECT Win32Form::FocusMarkOf(HDC dc, const RECT& button, const RECT& label,
+                            const std::wstring& caption) {
+  RECT text = label;
+  DrawTextW(dc, caption.c_str(), -1, &text, DT_CALCRECT | DT_SINGLELINE);
+  const int width = text.right - text.left, height = text.bottom - text.top;
+  text.left = label.left + (label.right - label.left - width) / 2;  // centred, as drawn
+  text.right = text.left + width;
+  text.top = label.top + (label.bottom - label.top - height) / 2;
+  text.bottom = text.top + height;
+  RECT mark = button;
+  InflateRect(&mark, -4, -4);
+  mark.left = std::max(std::min(mark.left, text.left - 1), button.left + 2);
+  mark.right = std::min(std::max(mark.right, text.right + 1), button.right - 2);
+  mark.top = std::max(std::min(mark.top, text.top - 1), button.top + 2);
+  mark.bottom = std::min(std::max(mark.bottom, text.bottom + 1), button.bottom - 2);
+  return mark;
 }
 
 DirectoryListBox* Win32Form::ListOf(HWND control) const {

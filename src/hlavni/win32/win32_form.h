@@ -8,24 +8,31 @@
 #include <string>
 #include <vector>
 
-#include "hlavni/hlavni.h"
-#include "hlavni/view.h"
+#include "hlavni/application.h"
 #include "hlavni/win32/directory_list_box.h"
+
+class TFhlavni;
 
 namespace win32 {
 
-class Win32Form : public FormView {
+class Win32Form : public application::MainWindow {
  public:
-  // `title` captions the message boxes.
-  Win32Form(HINSTANCE instance, std::string title);
+  // Builds the window as designed (expanded, every control in place), not yet shown;
+  // both directory lists start on the process's current directory.
+  Win32Form();
   ~Win32Form() override;
 
-  // Creates the window and its controls, runs FormCreate and shows the window.
-  void Show(int showCommand);
   HWND Handle() const { return window_; }
   HWND Item(Control id) const { return controls_[static_cast<int>(id)]; }
-  // Takes Tab and Shift+Tab for the window: true when `message` was one of them.
-  bool PreTranslate(const MSG& message);
+  // Handles a key message the way the window's keyboard works: Tab and Shift+Tab in
+  // the form's tab order, then the dialog manager ("&" accelerators, Enter, arrows).
+  // True when `message` was handled and must not be dispatched.
+  bool TranslateKey(MSG& message);
+
+  // application::MainWindow
+  void Attach(TFhlavni* form) override { form_ = form; }
+  void Show() override;
+  void RunMessageLoop() override;
 
   int Height() const override;
   void SetHeight(int height) override;
@@ -45,6 +52,7 @@ class Win32Form : public FormView {
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
+  bool TabKey(const MSG& message);
   void CreateControls();
   HWND CreateControl(const ControlDef& def);
   void AddTooltip(Control id);
@@ -52,13 +60,15 @@ class Win32Form : public FormView {
   void OnCommand(int id, int code);
   LRESULT ColourControl(HDC dc, HWND control);
   void DrawButton(const DRAWITEMSTRUCT& item, const ControlDef& def) const;
+  static RECT FocusMarkOf(HDC dc, const RECT& button, const RECT& label,
+                          const std::wstring& caption);
   DirectoryListBox* ListOf(HWND control) const;
   HBRUSH Brush(Colour colour);
   HFONT Font(const FontDef& font);
   int TextWidth(const std::wstring& text, const FontDef& font);
 
   HINSTANCE instance_;
-  std::string title_;
+  TFhlavni* form_ = nullptr;
   HWND window_ = nullptr;
   HWND tooltip_ = nullptr;
   HWND focus_ = nullptr;  // the focused control while the window is inactive
@@ -69,7 +79,6 @@ class Win32Form : public FormView {
   std::map<Colour, HBRUSH> brushes_;
   std::map<std::wstring, HFONT> fonts_;
   HBITMAP picture_ = nullptr;
-  TFhlavni hlavni_;
 };
 
 }  // namespace win32

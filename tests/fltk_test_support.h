@@ -1,0 +1,165 @@
+// Helpers for the tests of the FLTK window (under Xvfb): the display opened once,
+// the window wired as the program wires it, user input as FLTK delivers it, and
+// the window's pixels as the X server shows them.
+// Include GoogleTest before this header: FLTK's X headers define "None".
+#pragma once
+
+#include <FL/Fl.H>
+#include <FL/x.H>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "hlavni/application.h"
+#include "hlavni/fltk/fltk_form.h"
+#include "hlavni/hlavni.h"
+
+namespace fltk_testing {
+
+// Opens the display once for every test that needs it.
+class OnDisplay : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static bool open = false;
+    std::string reason;
+    if (!open) {
+      ASSERT_TRUE(open = application::Initialize(&reason)) << reason;
+    }
+  }
+};
+
+// The window wired as the program wires it: TFhlavni attached, FormCreate, shown,
+// drawn. Its directory lists start on the current directory.
+struct Program {
+  Program() : form(window) {
+    window.Attach(&form);
+    form.FormCreate();
+    window.Show();
+    window.wait_for_expose();
+    Fl::flush();
+  }
+  fltk::FltkForm window;
+  TFhlavni form;
+};
+
+// A press of the left button at height `y` of the window, as FLTK delivers it.
+inline void Click(Fl_Widget* widget, int y, bool second = false) {
+  Fl::e_x = widget->x() + widget->w() / 3;
+  Fl::e_y = y;
+  Fl::e_keysym = FL_Button + FL_LEFT_MOUSE;
+  Fl::e_clicks = second ? 1 : 0;
+  widget->handle(FL_PUSH);
+  widget->handle(FL_RELEASE);
+}
+
+// A key pressed on the window (to the focused widget first, then as a shortcut).
+// `text` is what the key types, "" for keys that type nothing.
+inline void Key(Fl_Window& window, int key, int state = 0, const char* text = "") {
+  static std::string typed;
+  typed = text;
+  Fl::e_keysym = key;
+  Fl::e_state = state;
+  Fl::e_text = typed.data();
+  Fl::e_length = static_cast<int>(typed.size());
+  Fl::handle(FL_KEYBOARD, &window);
+  Fl::e_state = 0;
+}
+
+// Types ASCII `text` into the focused widget.
+inline void Type(Fl_Window& window, const std::string& text) {
+  for (char c : text) Key(window, static_cast<unsigned char>(c), 0, std::string(1, c).c_str());
+}
+
+// A rectangle of the window's pixels as the X server shows them, once every pending
+// event is handled and every change drawn.
+struct Pixels {
+  int width = 0, height = 0;
+  std::vector<unsigned long> values;
+};
+
+inline Pixels Capture(Fl_Window& window, int x, int y, int width, int height) {
+  for (int i = 0; i < 3; ++i) {
+    XSync(fl_display, False);
+    Fl::check();
+  }
+  XSync(fl_display, False);
+  Pixels pixels{width, height, {}};
+  XImage* image = XGetImage(fl_display, fl_xid(&window), x, y, width, height, AllPlanes, ZPixmap);
+  if (image == nullptr) return pixels;
+  for (int row = 0; row < height; ++row) {
+    for (int column = 0; column < width; ++column) {
+      pixels.values.push_back(XGetPixel(image, column, row));
+    }
+  }
+  XDestroyImage(image);
+  return pixels;
+}
+
+inline Pixels Capture(Fl_Window& window) { return Capture(window, 0, 0, window.w(), window.h()); }
+
+// Where two captures differ: "N pixels within WxH+X+Y", or "" when they are equal.
+inline std::string Difference(const Pixels& a, const Pixels& b) {
+  if (a.width != b.width || a.height != b.height || a.values.size() != b.values.size()) {
+    return "sizes differ";
+  }
+  int count = 0, left = a.width, top = a.height, right = -1, bottom = -1;
+  for (int y = 0; y < a.height; ++y) {
+    for (int x = 0; x < a.width; ++x) {
+      if (a.values[y * a.width + x] == b.values[y * a.width + x]) continue;
+      ++count;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  if (count == 0) return "";
+  std::ostringstream out;
+  out << count << " pixels within " << right - left + 1 << "x" << bottom - top + 1 << "+" << left
+      << "+" << top;
+  return out.str();
+}
+
+// Writes a capture as a binary PPM picture, for a look at a failure.
+inline void Save(const Pixels& pixels, const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return;
+  std::fprintf(file, "P6 %d %d 255\n", pixels.width, pixels.height);
+  for (auto value : pixels.values) {
+    const unsigned char rgb[3] = {static_cast<unsigned char>(value >> 16),
+                                  static_cast<unsigned char>(value >> 8),
+                                  static_cast<unsigned char>(value)};
+    std::fwrite(rgb, 1, 3, file);
+  }
+  std::fclose(file);
+}
+
+// When FOTOPLET_SCREEN_DUMPS names a folder, a failed comparison leaves both
+// pictures there: NAME-shown.ppm and NAME-repainted.ppm.
+inline void SaveForALook(const Pixels& shown, const Pixels& repainted, std::string name) {
+  const char* folder = std::getenv("FOTOPLET_SCREEN_DUMPS");
+  if (folder == nullptr) return;
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '-';
+  }
+  Save(shown, std::string(folder) + "/" + name + "-shown.ppm");
+  Save(repainted, std::string(folder) + "/" + name + "-repainted.ppm");
+}
+
+// What is on screen after a user's step equals a full repaint of the same state:
+// nothing left behind by what was there before, nothing drawn over what lies above.
+inline void ExpectFullRepaint(Fl_Window& window, const std::string& step) {
+  const Pixels shown = Capture(window);
+  window.redraw();
+  const Pixels repainted = Capture(window);
+  const std::string difference = Difference(shown, repainted);
+  EXPECT_EQ(difference, "") << "after: " << step;
+  if (!difference.empty()) SaveForALook(shown, repainted, step);
+}
+
+}  // namespace fltk_testing

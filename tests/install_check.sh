@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# `cmake --install` of a Linux build into a temporary root: every file in its
+# place under the prefix, the desktop entry and the AppStream metadata valid, the
+# manual page rendered without warnings, the icons the drawing of the Windows
+# icon at each size.
+#   install_check.sh BUILD_DIR VERSION SOURCE_DIR
+set -euo pipefail
+build=$1
+version=$2
+source=$3
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/script_helpers.sh"
+
+root=$work/root
+DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+usr=$root/usr
+
+# Exactly these files.
+expected="bin/fotoplet
+share/applications/fotoplet.desktop
+share/doc/fotoplet/LICENSE
+share/doc/fotoplet/README.md
+share/icons/hicolor/128x128/apps/fotoplet.png
+share/icons/hicolor/256x256/apps/fotoplet.png
+share/icons/hicolor/32x32/apps/fotoplet.png
+share/icons/hicolor/48x48/apps/fotoplet.png
+share/icons/hicolor/64x64/apps/fotoplet.png
+share/man/man1/fotoplet.1
+share/metainfo/org.example.fotoplet.metainfo.xml"
+installed=$(cd "$usr" && find . -type f -printf '%P\n' | LC_ALL=C sort)
+[ "$installed" = "$expected" ] || fail "installed files differ:
+$(diff <(echo "$expected") <(echo "$installed"))"
+[ "$(find "$root" -mindepth 1 -maxdepth 1)" = "$usr" ] || fail "files outside the prefix"
+[ -x "$usr/bin/fotoplet" ] || fail "bin/fotoplet is not executable"
+cmp -s "$usr/share/doc/fotoplet/README.md" "$source/README.md" || fail "README.md differs"
+cmp -s "$usr/share/doc/fotoplet/LICENSE" "$source/LICENSE" || fail "LICENSE differs"
+
+# The desktop entry: valid, and the keys a menu and a task bar need.
+desktop=$usr/share/applications/fotoplet.desktop
+report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $report"
+[ -z "$report" ] || fail "desktop-file-validate: $report"
+for line in 'Type=Application' 'Name=Fotoplet' 'Exec=fotoplet' 'Icon=fotoplet' 'Terminal=false' \
+  'Categories=Graphics;Photography;' 'StartupWMClass=Fotoplet'; do
+  grep -qxF "$line" "$desktop" || fail "the desktop entry lacks $line"
+done
+grep -q '^Comment=.' "$desktop" || fail "the desktop entry lacks an English comment"
+grep -q '^Comment\[cs\]=.' "$desktop" || fail "the desktop entry lacks a Czech comment"
+
+# The AppStream metadata, alone and with the desktop entry and icons it names.
+metainfo=$usr/share/metainfo/org.example.fotoplet.metainfo.xml
+report=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "appstreamcli: $report"
+report=$(appstreamcli validate-tree --no-net --pedantic "$root" 2>&1) ||
+  fail "appstreamcli validate-tree: $report"
+grep -q "<release version=\"$version\" date=\"[0-9-]*\"/>" "$metainfo" ||
+  fail "the metadata does not release version $version"
+grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "the metadata names no MIT licence"
+
+# The manual page: no warning from groff, the Czech captions as on the window
+# (read from lines long enough to hold each paragraph whole).
+page=$usr/share/man/man1/fotoplet.1
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "man: $warnings"
+LC_ALL=C.UTF-8 MANWIDTH=1000 man -l "$page" | tr -s ' ' >"$work/man.txt"
+for text in 'fotoplet - make an HTML gallery page' 'Vytvoř galerii (L->H)' 'Vytvoř galerii (H->L)' \
+  'Skrýt výběr' 'Po dokončení otevřít v internetovém prohlížeči' 'index.htm' "Fotoplet $version"; do
+  grep -qF "$text" "$work/man.txt" || fail "the manual page lacks '$text'"
+done
+
+# The icons: each size a PNG of that size with an alpha channel, holding exactly
+# the pixels the drawing gives (a bare RGBA dump by the same writer, read back by
+# ImageMagick), and the same image as the Windows icon at the sizes both have.
+write_icon=$build/packaging/write_icon
+"$write_icon" "$work/fotoplet.ico"
+for size in 32 48 64 128 256; do
+  png=$usr/share/icons/hicolor/${size}x$size/apps/fotoplet.png
+  [ "$(identify -format '%m %wx%h %[channels]' "$png")" = "PNG ${size}x$size srgba" ] ||
+    fail "$png: $(identify "$png")"
+  "$write_icon" "$size" "$work/drawn.rgba"
+  stream -map rgba -storage-type char "$png" "$work/read.rgba"
+  cmp -s "$work/drawn.rgba" "$work/read.rgba" || fail "$png does not hold the drawing"
+done
+for frame in 1:32 2:48 3:256; do
+  png=$usr/share/icons/hicolor/${frame#*:}x${frame#*:}/apps/fotoplet.png
+  differing=$(compare -metric AE "$png" "$work/fotoplet.ico[${frame%:*}]" null: 2>&1) || true
+  [ "$differing" = 0 ] || fail "$png and the Windows icon differ in $differing pixels"
+done
+echo "install check: passed"
