@@ -247,8 +247,8 @@ TEST(Win32DirectoryList, FoldersOutsideTheCodePage) {
   for (const std::string& name : names) fs::create_directories(temp.path() / fs::u8path(name));
   std::string reason;
   ASSERT_TRUE(application::Initialize(&reason));
-  auto form = std::make_unique<Win32Form>(GetModuleHandleW(nullptr), kApplicationTitle);
-  form->Show(SW_SHOWNORMAL);
+  auto program = std::make_unique<Program>();
+  Win32Form* form = &program->window;
   const std::string start = os::CurrentDirectory();
   SendMessageW(form->Item(Control::Bmakehl), BM_CLICK, 0, 0);
   HWND high = form->Item(Control::DLBHigh);
@@ -269,9 +269,7 @@ TEST(Win32DirectoryList, FoldersOutsideTheCodePage) {
   EXPECT_EQ(os::CurrentDirectory(), start + "\\0ab_😁");
   EXPECT_EQ(form->Text(Control::Label10), start + "\\0ab_😁");
   os::ChangeCurrentDirectory(start);
-  form.reset();
-  MSG quit;
-  PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+  program.reset();
 }
 
 // A path too long for its label is shortened to the label's width.
