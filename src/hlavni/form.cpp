@@ -1,5 +1,8 @@
 #include "hlavni/form.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr char kRunHint[] =
@@ -88,7 +91,29 @@ constexpr ControlDef Edge() {
 const char kApplicationTitle[] = "Fotoplet";
 const char kUnknownError[] = "Neznámá chyba";
 
-const FormDef kForm = {kApplicationTitle, 200, 108, 466, 398, 27, kDarkBlue, kDefaultFont, 32};
+namespace {
+
+constexpr FormDef Window() {
+  FormDef form{};
+  form.caption = kApplicationTitle;
+  form.left = 200;
+  form.top = 108;
+  form.clientWidth = 466;
+  form.clientHeight = 398;
+  form.frameHeight = 27;
+  form.background = kDarkBlue;
+  form.font = kDefaultFont;
+  form.iconSize = 32;
+  form.listItemHeight = 16;
+  form.focusMarkInset = 4;
+  form.buttonEdge = 2;
+  form.listFrame = 1;  // thin, so that three whole rows fit in a list's 50 pixels
+  return form;
+}
+
+}  // namespace
+
+const FormDef kForm = Window();
 
 const ControlDef kControls[kControlCount] = {
     Heading(),
@@ -131,3 +156,64 @@ const ControlDef kControls[kControlCount] = {
 
 const Layout CollapsedLayout = {325, false, false, "Vytvoř galerii (&H->L)", true};
 const Layout ExpandedLayout = {425, true, true, "&Skrýt výběr", false};
+
+Scale::Scale(double factor)
+    : factor_(std::isfinite(factor) ? std::clamp(factor, kMinFactor, kMaxFactor) : kMinFactor) {}
+
+int Scale::Length(int pixels) const { return static_cast<int>(std::lround(pixels * factor_)); }
+
+Rect Scale::Place(const Rect& place) const {
+  const int left = Length(place.left), top = Length(place.top);
+  return {left, top, Length(place.left + place.width) - left,
+          Length(place.top + place.height) - top};
+}
+
+FontDef Scale::Font(const FontDef& font) const {
+  return {font.face, Length(font.height), font.italic};
+}
+
+int Scale::Design(int pixels) const { return static_cast<int>(std::lround(pixels / factor_)); }
+
+namespace {
+
+// A plain decimal number ("2", "1.25", " 144.0 "), read the same in every locale.
+std::optional<double> ParseNumber(const char* text) {
+  if (text == nullptr) return std::nullopt;
+  while (*text == ' ' || *text == '\t') ++text;
+  double value = 0, unit = 1;
+  bool digits = false, point = false;
+  for (; *text != '\0'; ++text) {
+    if (*text >= '0' && *text <= '9') {
+      digits = true;
+      if (point) {
+        unit /= 10;
+        value += (*text - '0') * unit;
+      } else if (value < 1e6) {
+        value = value * 10 + (*text - '0');
+      } else {
+        return std::nullopt;  // no screen has that many dots per inch
+      }
+    } else if (*text == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  while (*text == ' ' || *text == '\t') ++text;
+  if (!digits || *text != '\0' || value <= 0) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<Scale> ScaleOfFactor(const char* text) {
+  const std::optional<double> factor = ParseNumber(text);
+  if (!factor) return std::nullopt;
+  return Scale(*factor);
+}
+
+std::optional<Scale> ScaleOfDpi(const char* text) {
+  const std::optional<double> dpi = ParseNumber(text);
+  if (!dpi) return std::nullopt;
+  return Scale(*dpi / 96);
+}

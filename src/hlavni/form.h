@@ -4,7 +4,8 @@
 // toolkit.
 //
 // Conventions:
-// - Places and sizes are client-area pixels at 96 dots per inch.
+// - Places and sizes are client-area pixels at 96 dots per inch. A window on a
+//   denser screen turns each through its Scale (below), rounded alike everywhere.
 // - Texts are UTF-8 (the sources stay readable; each back end converts to its
 //   toolkit). In captions "&" marks the next letter as the Alt accelerator.
 // - Colours are 0xRRGGBB.
@@ -14,15 +15,17 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 // Every control of TFhlavni, in the order of kControls.
-#define TFHLAVNI_CONTROLS(X)                                                                    \
-  X(Lnadpis)                                                                                    \
-  X(Label1)                                                                                     \
-  X(Esoubor) X(CBrespektovatnazev) X(Label2) X(Etitle) X(Label3) X(Ebgcolor) X(Label4) X(Etext) \
-      X(Label6) X(Elink) X(Label5) X(Evlink) X(Label7) X(Ealink) X(CBnahled) X(Image1) X(Memo1) \
-          X(Bmake) X(Bmakehl) X(Bend) X(Shape1) X(Label8) X(Label9) X(DLBHigh) X(DLBLow)        \
-              X(Label10) X(Label11) X(Bmakehl2)
+#define TFHLAVNI_CONTROLS(X)                                                                   \
+  X(Lnadpis)                                                                                   \
+  X(Label1)                                                                                    \
+  X(Esoubor)                                                                                   \
+  X(CBrespektovatnazev) X(Label2) X(Etitle) X(Label3) X(Ebgcolor) X(Label4) X(Etext) X(Label6) \
+      X(Elink) X(Label5) X(Evlink) X(Label7) X(Ealink) X(CBnahled) X(Image1) X(Memo1) X(Bmake) \
+          X(Bmakehl) X(Bend) X(Shape1) X(Label8) X(Label9) X(DLBHigh) X(DLBLow) X(Label10)     \
+              X(Label11) X(Bmakehl2)
 
 enum class Control {
 #define FOTOPLET_CONTROL_ENUM(name) name,
@@ -85,7 +88,13 @@ struct FormDef {
   int frameHeight;                // outer height minus client height
   Colour background;
   FontDef font;
-  int iconSize;  // the square icon's side
+  int iconSize;        // the square icon's side
+  int listItemHeight;  // a directory list's rows
+  int focusMarkInset;  // a push button's focus mark lies this far inside its edge
+  // Lines the system draws one or two screen pixels wide at every scale; they are
+  // not scaled.
+  int buttonEdge;  // a push button's raised edge, which its focus mark keeps off
+  int listFrame;   // the line around a directory list
 };
 extern const FormDef kForm;
 
@@ -108,6 +117,41 @@ struct Layout {
 };
 extern const Layout CollapsedLayout;
 extern const Layout ExpandedLayout;
+
+// A window's scale: the dots per inch of its screen over 96. Every place, size and
+// font height of the table reaches the screen through one Scale, so a window at
+// 96 DPI is exactly the table and a denser one the table enlarged.
+class Scale {
+ public:
+  // The factor is kept within kMinFactor to kMaxFactor: the form is never drawn
+  // smaller than designed, nor larger than any screen needs.
+  explicit Scale(double factor = 1.0);
+  static constexpr double kMinFactor = 1.0, kMaxFactor = 5.0;
+
+  double factor() const { return factor_; }
+  // A length in screen pixels: the nearest whole pixel, halves away from zero.
+  int Length(int pixels) const;
+  // A rectangle scaled by its edges, so that controls that touch as designed touch
+  // at every scale: width and height differ from Length(width) by a pixel at most.
+  Rect Place(const Rect& place) const;
+  // The font with its height scaled.
+  FontDef Font(const FontDef& font) const;
+  // Screen pixels back in the table's: Design(Length(n)) is n.
+  int Design(int pixels) const;
+
+  bool operator==(const Scale& other) const { return factor_ == other.factor_; }
+  bool operator!=(const Scale& other) const { return factor_ != other.factor_; }
+
+ private:
+  double factor_;
+};
+
+// The scale a factor written as a number asks for ("1.5", as FOTOPLET_SCALE holds
+// it); nothing when the text is not a positive number.
+std::optional<Scale> ScaleOfFactor(const char* text);
+// The scale of a screen of `dpi` dots per inch ("144", as the X resource Xft.dpi
+// holds it); nothing when the text is not a positive number.
+std::optional<Scale> ScaleOfDpi(const char* text);
 
 // The name the user sees in the window's caption and the message boxes.
 extern const char kApplicationTitle[];

@@ -70,24 +70,28 @@ void Put(Picture& picture, int x, int y, Rgb c, double alpha = 1.0) {
 
 }  // namespace
 
-Picture DrawImage1() {
-  const Rect place = Describe(Control::Image1).place;
+Picture DrawImage1(const Scale& scale) {
+  const Rect place = scale.Place(Describe(Control::Image1).place);
   Picture picture = Blank(place.width, place.height, 3);
   const Rgb window = FromColour(kForm.background);
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) Put(picture, x, y, window);
   }
-  // A thumbnail behind, the full picture in front, each with a shadow.
-  auto shadow = [&](int left, int top, int width, int height) {
-    for (int y = top + 3; y < top + height + 3; ++y) {
-      for (int x = left + 3; x < left + width + 3; ++x) Put(picture, x, y, Mix(window, {}, 0.5));
+  // A thumbnail behind, the full picture in front, each with a shadow; places and
+  // sizes as at 96 DPI, scaled.
+  const int offset = scale.Length(3);
+  auto print = [&](Rect designed, int border) {
+    const Rect r = scale.Place(designed);
+    for (int y = r.top + offset; y < r.top + r.height + offset; ++y) {
+      for (int x = r.left + offset; x < r.left + r.width + offset; ++x) {
+        Put(picture, x, y, Mix(window, {}, 0.5));
+      }
     }
+    PaintPrint(r.left, r.top, r.width, r.height, scale.Length(border),
+               [&](int x, int y, Rgb c) { Put(picture, x, y, c); });
   };
-  auto put = [&](int x, int y, Rgb c) { Put(picture, x, y, c); };
-  shadow(6, 8, 52, 40);
-  PaintPrint(6, 8, 52, 40, 3, put);
-  shadow(34, 24, 106, 80);
-  PaintPrint(34, 24, 106, 80, 5, put);
+  print({6, 8, 52, 40}, 3);
+  print({34, 24, 106, 80}, 5);
   return picture;
 }
 

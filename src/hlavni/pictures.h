@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "hlavni/form.h"
+
 struct Picture {
   int width = 0;
   int height = 0;
@@ -12,8 +14,9 @@ struct Picture {
   std::vector<std::uint8_t> pixels;  // rows top to bottom, no padding
 };
 
-// 147 x 110, 24 bits a pixel, for Image1.
-Picture DrawImage1();
+// Image1, 24 bits a pixel: 147 x 110 as designed; at a larger scale the same scene
+// drawn afresh at the scaled size, so it stays as smooth as at 96 DPI.
+Picture DrawImage1(const Scale& scale = Scale());
 // kForm.iconSize square, RGBA, transparent around the print.
 Picture DrawIcon();
 // The same icon drawn at `size` pixels square, for the icon files of the packages.

@@ -2,7 +2,6 @@
 #include "hlavni/application.h"
 
 #include <FL/Fl.H>
-#include <FL/Fl_Tooltip.H>
 #include <FL/x.H>
 
 #include "hlavni/fltk/fltk_form.h"
@@ -20,13 +19,11 @@ bool Initialize(std::string* reason) {
   }
   fl_open_display(display);
   fltk::RegisterFonts();
-  Fl_Tooltip::font(fltk::ToFlFont(kDefaultFont));
-  Fl_Tooltip::size(fltk::ToFlSize(kDefaultFont));
   return true;
 }
 
 std::unique_ptr<MainWindow> CreateMainWindow() { return std::make_unique<fltk::FltkForm>(); }
 
-void ShowError(const std::string& text) { fltk::ShowMessageBox(text); }
+void ShowError(const std::string& text) { fltk::ShowMessageBox(text, fltk::ScreenScale()); }
 
 }  // namespace application

@@ -12,7 +12,7 @@
 namespace fltk {
 namespace {
 
-constexpr int kItemHeight = 16;
+// At 96 DPI; scaled with the list.
 constexpr int kIndent = 7;      // per level of the path
 constexpr int kIconWidth = 16;  // the folder and the gap after it
 
@@ -20,31 +20,38 @@ constexpr int kIconWidth = 16;  // the folder and the gap after it
 void* ToItem(int index) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(index + 1)); }
 int ToIndex(void* item) { return static_cast<int>(reinterpret_cast<std::intptr_t>(item)) - 1; }
 
-// A folder, 14 x 11, its top left at (x, y); an open one shows its front flap tilted.
-void DrawFolder(int x, int y, bool open) {
+// A folder, 14 x 11 at 96 DPI, its top left at (x, y); an open one shows its front
+// flap tilted. `at` scales a length.
+template <typename Scaled>
+void DrawFolder(int x, int y, bool open, Scaled at) {
   const Fl_Color paper = fl_rgb_color(240, 220, 120), edge = fl_rgb_color(120, 90, 20);
   fl_color(paper);
-  fl_rectf(x, y + 2, 13, 9);
-  fl_rectf(x + 1, y, 5, 2);  // the tab
+  fl_rectf(x, y + at(2), at(13), at(9));
+  fl_rectf(x + at(1), y, at(5), at(2));  // the tab
   fl_color(edge);
-  fl_loop(x, y + 2, x + 1, y, x + 6, y, x + 7, y + 2);
-  fl_rect(x, y + 2, 14, 9);
+  fl_loop(x, y + at(2), x + at(1), y, x + at(6), y, x + at(7), y + at(2));
+  fl_rect(x, y + at(2), at(14), at(9));
   if (open) {
     fl_color(fl_rgb_color(255, 240, 170));
-    fl_polygon(x + 3, y + 5, x + 16, y + 5, x + 13, y + 10, x, y + 10);
+    fl_polygon(x + at(3), y + at(5), x + at(16), y + at(5), x + at(13), y + at(10), x, y + at(10));
     fl_color(edge);
-    fl_loop(x + 3, y + 5, x + 16, y + 5, x + 13, y + 10, x, y + 10);
+    fl_loop(x + at(3), y + at(5), x + at(16), y + at(5), x + at(13), y + at(10), x, y + at(10));
   }
 }
 
 }  // namespace
 
 DirectoryBrowser::DirectoryBrowser(int x, int y, int w, int h, const std::string& directory,
-                                   TextBox* pathLabel)
-    : Fl_Browser_(x, y, w, h), list_(directory), pathLabel_(pathLabel) {
+                                   TextBox* pathLabel, const Scale& scale)
+    : Fl_Browser_(x, y, w, h),
+      list_(directory),
+      pathLabel_(pathLabel),
+      scale_(scale),
+      rowHeight_(scale.Length(kForm.listItemHeight)) {
   type(FL_HOLD_BROWSER);
-  box(FL_THIN_DOWN_BOX);  // one pixel, so that three whole rows fit in the designed 50
+  box(FL_THIN_DOWN_BOX);  // kForm.listFrame: one pixel, so that three whole rows fit
   has_scrollbar(VERTICAL);
+  scrollbar_size(scale.Length(Fl::scrollbar_size()));
   Show();
 }
 
@@ -67,7 +74,7 @@ void DirectoryBrowser::Show() {
   const int rows = static_cast<int>(list_.Entries().size());
   const int inside = h() - Fl::box_dh(box());
   position(
-      std::max(0, std::min((list_.CurrentIndex() - 1) * kItemHeight, rows * kItemHeight - inside)));
+      std::max(0, std::min((list_.CurrentIndex() - 1) * rowHeight_, rows * rowHeight_ - inside)));
   if (pathLabel_ != nullptr) {
     fl_font(pathLabel_->labelfont(), pathLabel_->labelsize());
     auto measure = [](const std::string& text) { return static_cast<int>(fl_width(text.c_str())); };
@@ -83,11 +90,11 @@ void DirectoryBrowser::MoveTo(int index) {
   index = std::max(0, std::min(index, count - 1));
   const int before = position();
   select_only(ToItem(index), 0);
-  const int top = index * kItemHeight, inside = h() - Fl::box_dh(box());
-  position(std::min(std::max(before, top + kItemHeight - inside), top));
+  const int top = index * rowHeight_, inside = h() - Fl::box_dh(box());
+  position(std::min(std::max(before, top + rowHeight_ - inside), top));
 }
 
-int DirectoryBrowser::Rows() const { return std::max(1, (h() - Fl::box_dh(box())) / kItemHeight); }
+int DirectoryBrowser::Rows() const { return std::max(1, (h() - Fl::box_dh(box())) / rowHeight_); }
 
 int DirectoryBrowser::handle(int event) {
   if (event == FL_KEYBOARD) {
@@ -144,24 +151,26 @@ void* DirectoryBrowser::item_prev(void* item) const {
   return previous >= 0 ? ToItem(previous) : nullptr;
 }
 
-int DirectoryBrowser::item_height(void*) const { return kItemHeight; }
+int DirectoryBrowser::item_height(void*) const { return rowHeight_; }
 
 int DirectoryBrowser::item_width(void* item) const {
   const DirectoryEntry& entry = list_.Entries()[ToIndex(item)];
   fl_font(textfont(), textsize());
-  return entry.level * kIndent + kIconWidth + 4 +
+  return scale_.Length(entry.level * kIndent + kIconWidth + 4) +
          static_cast<int>(fl_width(text::ForDisplay(entry.name).c_str()));
 }
 
 void DirectoryBrowser::item_draw(void* item, int x, int y, int w, int h) const {
   const int index = ToIndex(item);
   const DirectoryEntry& entry = list_.Entries()[index];
-  const int left = x + entry.level * kIndent;
-  DrawFolder(left + 1, y + (h - 11) / 2, entry.open);
+  auto at = [this](int length) { return scale_.Length(length); };
+  const int left = x + at(entry.level * kIndent);
+  DrawFolder(left + at(1), y + (h - at(11)) / 2, entry.open, at);
   fl_font(textfont(), textsize());
-  const int textLeft = left + kIconWidth + 2;
+  const int textLeft = left + at(kIconWidth + 2);
   auto measure = [](const std::string& text) { return static_cast<int>(fl_width(text.c_str())); };
-  const std::string name = EndWithDots(text::ForDisplay(entry.name), x + w - 2 - textLeft, measure);
+  const std::string name =
+      EndWithDots(text::ForDisplay(entry.name), x + w - at(2) - textLeft, measure);
   // The selected row's background is already drawn, in the selection colour.
   const Fl_Color ink = index == selected_ ? FL_WHITE : textcolor();
   fl_color(active_r() ? ink : fl_inactive(ink));

@@ -1,8 +1,8 @@
 // The directory list of the window (DLBHigh, DLBLow) in FLTK, as a Windows list box
 // shows and drives it: the path from the root down in open folders, the subfolders
-// in closed ones, items 16 pixels high, names too wide ended with "...", a vertical
-// scroll bar only. The arrows, Home, End, PgUp and PgDn move the selection; a
-// double-click or Enter opens the selected entry; the path label follows.
+// in closed ones, items as high as the form says (16 pixels at 96 DPI), names too
+// wide ended with "...", a vertical scroll bar only. The arrows, Home, End, PgUp and PgDn move the
+// selection; a double-click or Enter opens the selected entry; the path label follows.
 #pragma once
 
 #include <FL/Fl_Browser_.H>
@@ -14,8 +14,13 @@ namespace fltk {
 
 class DirectoryBrowser : public Fl_Browser_ {
  public:
-  // `directory` in the system 8-bit code page; `pathLabel` shows it, shortened.
-  DirectoryBrowser(int x, int y, int w, int h, const std::string& directory, TextBox* pathLabel);
+  // `directory` in the system 8-bit code page; `pathLabel` shows it, shortened. Rows,
+  // folder glyphs and the scroll bar are drawn at `scale`.
+  DirectoryBrowser(int x, int y, int w, int h, const std::string& directory, TextBox* pathLabel,
+                   const Scale& scale = Scale());
+
+  // A row's height in pixels.
+  int row_height() const { return rowHeight_; }
 
   const DirectoryList& list() const { return list_; }
   int selected() const { return selected_; }
@@ -45,6 +50,8 @@ class DirectoryBrowser : public Fl_Browser_ {
 
   DirectoryList list_;
   TextBox* pathLabel_;
+  Scale scale_;
+  int rowHeight_;
   int selected_ = -1;
 };
 

@@ -4,6 +4,7 @@
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Check_Button.H>
 #include <FL/Fl_Input.H>
+#include <FL/Fl_Tooltip.H>
 
 #include <algorithm>
 #include <cstdint>
@@ -20,9 +21,9 @@ namespace {
 void* ToUserData(Control id) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(id)); }
 
 template <typename Widget>
-Widget* Styled(Widget* widget, const ControlDef& def) {
+Widget* Styled(Widget* widget, const ControlDef& def, const Scale& scale) {
   widget->labelfont(ToFlFont(def.font));
-  widget->labelsize(ToFlSize(def.font));
+  widget->labelsize(ToFlSize(def.font, scale));
   widget->labelcolor(ToFlColor(def.textColour));
   widget->color(ToFlColor(def.background));
   return widget;
@@ -30,10 +31,14 @@ Widget* Styled(Widget* widget, const ControlDef& def) {
 
 }  // namespace
 
-FltkForm::FltkForm()
-    : Fl_Double_Window(kForm.left, kForm.top, kForm.clientWidth, kForm.clientHeight,
-                       kForm.caption) {
+FltkForm::FltkForm(const Scale& scale)
+    : Fl_Double_Window(scale.Length(kForm.left), scale.Length(kForm.top),
+                       scale.Length(kForm.clientWidth), scale.Length(kForm.clientHeight),
+                       kForm.caption),
+      scale_(scale) {
   color(ToFlColor(kForm.background));
+  Fl_Tooltip::font(ToFlFont(kDefaultFont));
+  Fl_Tooltip::size(ToFlSize(kDefaultFont, scale_));
   size_range(w(), h(), w(), h());  // not resizable
   xclass(kApplicationTitle);
   callback(Closing);
@@ -48,7 +53,7 @@ FltkForm::FltkForm()
   for (const ControlDef* def : order) widgets_[static_cast<int>(def->id)] = Create(*def);
   end();
 
-  iconPicture_ = DrawIcon();
+  iconPicture_ = DrawIcon(scale_.Length(kForm.iconSize));
   icon_ = std::make_unique<Fl_RGB_Image>(iconPicture_.pixels.data(), iconPicture_.width,
                                          iconPicture_.height, iconPicture_.depth);
   icon(icon_.get());
@@ -57,21 +62,21 @@ FltkForm::FltkForm()
 FltkForm::~FltkForm() = default;
 
 Fl_Widget* FltkForm::Create(const ControlDef& def) {
-  const Rect& r = def.place;
+  const Rect r = scale_.Place(def.place);
   switch (def.kind) {
     case ControlKind::Label:
     case ControlKind::Memo: {
       // Opaque, so that a new text never lands on the old one.
-      auto* box = Styled(new TextBox(r.left, r.top, r.width, r.height, def.align), def);
+      auto* box = Styled(new TextBox(r.left, r.top, r.width, r.height, def.align), def, scale_);
       box->box(FL_FLAT_BOX);
       box->text(def.text);
       return box;
     }
     case ControlKind::Edit: {
-      auto* input = Styled(new Fl_Input(r.left, r.top, r.width, r.height), def);
+      auto* input = Styled(new Fl_Input(r.left, r.top, r.width, r.height), def, scale_);
       input->box(def.framed ? FL_DOWN_BOX : FL_FLAT_BOX);
       input->textfont(ToFlFont(def.font));
-      input->textsize(ToFlSize(def.font));
+      input->textsize(ToFlSize(def.font, scale_));
       input->textcolor(ToFlColor(def.textColour));
       input->cursor_color(ToFlColor(def.textColour));
       if (def.maxLength > 0) input->maximum_size(def.maxLength);
@@ -79,14 +84,14 @@ Fl_Widget* FltkForm::Create(const ControlDef& def) {
       return input;
     }
     case ControlKind::CheckBox: {
-      auto* check = Styled(new Fl_Check_Button(r.left, r.top, r.width, r.height), def);
+      auto* check = Styled(new Fl_Check_Button(r.left, r.top, r.width, r.height), def, scale_);
       check->copy_label(def.text);
       check->box(FL_FLAT_BOX);
       check->value(def.checked);
       return check;
     }
     case ControlKind::Button: {
-      auto* button = Styled(new PushButton(r.left, r.top, r.width, r.height), def);
+      auto* button = Styled(new PushButton(r.left, r.top, r.width, r.height), def, scale_);
       button->copy_label(def.text);
       button->box(FL_UP_BOX);
       button->down_box(FL_DOWN_BOX);
@@ -95,7 +100,7 @@ Fl_Widget* FltkForm::Create(const ControlDef& def) {
       return button;
     }
     case ControlKind::Picture: {
-      picture_ = DrawImage1();
+      picture_ = DrawImage1(scale_);
       image_ = std::make_unique<Fl_RGB_Image>(picture_.pixels.data(), picture_.width,
                                               picture_.height, picture_.depth);
       auto* box = new Fl_Box(r.left, r.top, r.width, r.height);
@@ -104,17 +109,17 @@ Fl_Widget* FltkForm::Create(const ControlDef& def) {
       return box;
     }
     case ControlKind::Line: {
-      auto* line = Styled(new Fl_Box(r.left, r.top, r.width, r.height), def);
+      auto* line = Styled(new Fl_Box(r.left, r.top, r.width, r.height), def, scale_);
       line->box(FL_FLAT_BOX);
       return line;
     }
     case ControlKind::DirectoryList: {
       auto* label = static_cast<TextBox*>(widget(PathLabelOf(def.id)));
-      auto* list = Styled(
-          new DirectoryBrowser(r.left, r.top, r.width, r.height, os::CurrentDirectory(), label),
-          def);
+      auto* list = Styled(new DirectoryBrowser(r.left, r.top, r.width, r.height,
+                                               os::CurrentDirectory(), label, scale_),
+                          def, scale_);
       list->textfont(ToFlFont(def.font));
-      list->textsize(ToFlSize(def.font));
+      list->textsize(ToFlSize(def.font, scale_));
       list->textcolor(ToFlColor(def.textColour));
       list->selection_color(ToFlColor(kNavy));
       return list;
@@ -169,10 +174,10 @@ DirectoryBrowser* FltkForm::browser(Control id) const {
   return static_cast<DirectoryBrowser*>(widget(id));
 }
 
-int FltkForm::Height() const { return h() + kForm.frameHeight; }
+int FltkForm::Height() const { return scale_.Design(h()) + kForm.frameHeight; }
 
 void FltkForm::SetHeight(int height) {
-  const int client = height - kForm.frameHeight;
+  const int client = scale_.Length(height - kForm.frameHeight);
   size_range(w(), client, w(), client);
   size(w(), client);
 }
@@ -216,7 +221,7 @@ bool FltkForm::Checked(Control id) const {
 
 std::string FltkForm::Directory(Control id) const { return browser(id)->list().Directory(); }
 
-void FltkForm::ShowMessage(const std::string& text) { ShowMessageBox(text); }
+void FltkForm::ShowMessage(const std::string& text) { ShowMessageBox(text, scale_); }
 
 void FltkForm::Close() { hide(); }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "hlavni/application.h"
+#include "hlavni/fltk/widgets.h"
 #include "hlavni/form.h"
 #include "hlavni/pictures.h"
 
@@ -19,9 +20,9 @@ class DirectoryBrowser;
 
 class FltkForm : public Fl_Double_Window, public application::MainWindow {
  public:
-  // Builds the window as designed (expanded, every control in place); both
-  // directory lists start on the process's current directory.
-  FltkForm();
+  // Builds the window as designed (expanded, every control in place) at `scale`;
+  // both directory lists start on the process's current directory.
+  explicit FltkForm(const Scale& scale = ScreenScale());
   ~FltkForm() override;
 
   // application::MainWindow
@@ -31,8 +32,9 @@ class FltkForm : public Fl_Double_Window, public application::MainWindow {
 
   Fl_Widget* widget(Control id) const { return widgets_[static_cast<int>(id)]; }
   DirectoryBrowser* browser(Control id) const;
+  const Scale& scale() const { return scale_; }
 
-  // FormView
+  // FormView: heights as designed; the window's own is scaled.
   int Height() const override;
   void SetHeight(int height) override;
   bool Visible(Control id) const override;
@@ -55,6 +57,7 @@ class FltkForm : public Fl_Double_Window, public application::MainWindow {
   static void Pressed(Fl_Widget* widget, void* id);
   static void Closing(Fl_Widget* window, void*);
 
+  Scale scale_;
   std::array<Fl_Widget*, kControlCount> widgets_{};
   TFhlavni* form_ = nullptr;
   Picture picture_, iconPicture_;

@@ -3,16 +3,22 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
+#include <FL/x.H>
+#include <X11/Xatom.h>
+#include <X11/Xresource.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 
 namespace fltk {
 namespace {
 
 // The designed faces and the Debian fonts that stand in for them. Liberation Sans
-// runs wider than MS Sans Serif, so it is drawn one pixel smaller, which keeps every
-// caption inside the control it was designed for.
+// runs wider than MS Sans Serif, so it is drawn one pixel smaller (at 96 DPI; that
+// size is scaled), which keeps every caption inside the control it was designed for.
 struct FontMapping {
   const char* face;
   bool italic;
@@ -61,9 +67,48 @@ Fl_Font ToFlFont(const FontDef& font) {
   return mapping ? mapping->index : (font.italic ? FL_HELVETICA_ITALIC : FL_HELVETICA);
 }
 
-int ToFlSize(const FontDef& font) {
+int ToFlSize(const FontDef& font, const Scale& scale) {
   const FontMapping* mapping = Find(font);
-  return -font.height + (mapping ? mapping->sizeChange : 0);
+  return scale.Length(-font.height + (mapping ? mapping->sizeChange : 0));
+}
+
+namespace {
+
+// The X resource Xft.dpi as the root window holds it now. Read from the property,
+// not from the copy Xlib took when the display was opened, so that a change made
+// since (xrdb) counts.
+std::optional<Scale> XftDpiScale() {
+  if (fl_display == nullptr) return std::nullopt;
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(fl_display, RootWindow(fl_display, DefaultScreen(fl_display)),
+                         XA_RESOURCE_MANAGER, 0, 1 << 20, False, XA_STRING, &type, &format, &count,
+                         &after, &data) != Success ||
+      data == nullptr) {
+    return std::nullopt;
+  }
+  const std::string resources(reinterpret_cast<const char*>(data), count);
+  XFree(data);
+  XrmInitialize();
+  XrmDatabase database = XrmGetStringDatabase(resources.c_str());
+  if (database == nullptr) return std::nullopt;
+  char* kind = nullptr;
+  XrmValue value = {0, nullptr};
+  std::optional<Scale> scale;
+  if (XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &kind, &value) && value.addr != nullptr) {
+    scale = ScaleOfDpi(std::string(value.addr, strnlen(value.addr, value.size)).c_str());
+  }
+  XrmDestroyDatabase(database);
+  return scale;
+}
+
+}  // namespace
+
+Scale ScreenScale() {
+  if (std::optional<Scale> scale = ScaleOfFactor(std::getenv("FOTOPLET_SCALE"))) return *scale;
+  return XftDpiScale().value_or(Scale());
 }
 
 void RegisterFonts() {
@@ -98,9 +143,11 @@ int PushButton::handle(int event) {
   return Fl_Button::handle(event);
 }
 
-void ShowMessageBox(const std::string& text) {
-  const int margin = 16, buttonWidth = 75, buttonHeight = 23;
-  fl_font(ToFlFont(kDefaultFont), ToFlSize(kDefaultFont));
+void ShowMessageBox(const std::string& text, const Scale& scale) {
+  const int margin = scale.Length(16), buttonWidth = scale.Length(75),
+            buttonHeight = scale.Length(23);
+  const int size = ToFlSize(kDefaultFont, scale);
+  fl_font(ToFlFont(kDefaultFont), size);
   int textWidth = 0, textHeight = 0;
   fl_measure(text.c_str(), textWidth, textHeight, 0);
   textWidth = std::min(textWidth, Fl::w() - 4 * margin);
@@ -111,12 +158,12 @@ void ShowMessageBox(const std::string& text) {
   box.color(FL_BACKGROUND_COLOR);
   TextBox message(margin, margin, textWidth, textHeight);
   message.labelfont(ToFlFont(kDefaultFont));
-  message.labelsize(ToFlSize(kDefaultFont));
+  message.labelsize(size);
   message.text(text);
   PushButton ok((width - buttonWidth) / 2, height - margin - buttonHeight, buttonWidth,
                 buttonHeight, "OK");
   ok.labelfont(ToFlFont(kDefaultFont));
-  ok.labelsize(ToFlSize(kDefaultFont));
+  ok.labelsize(size);
   ok.callback(HideWindowOf);
   box.end();
   // Centred over the main window when there is one, else on the screen.

@@ -15,7 +15,8 @@ Fl_Color ToFlColor(Colour colour);
 // The FLTK font and size for a font as designed: "MS Sans Serif" becomes Liberation
 // Sans, "Comic Sans MS" Comic Neue, both from Debian's font packages.
 Fl_Font ToFlFont(const FontDef& font);
-int ToFlSize(const FontDef& font);
+// Its size in pixels at `scale`.
+int ToFlSize(const FontDef& font, const Scale& scale);
 // Registers the fonts ToFlFont returns; call once before drawing.
 void RegisterFonts();
 
@@ -43,8 +44,13 @@ class PushButton : public Fl_Button {
   int handle(int event) override;
 };
 
+// The scale of the screen: the factor in the environment variable FOTOPLET_SCALE
+// when it holds one, else the X resource Xft.dpi over 96 when it is set (desktops
+// set it for dense screens), else 1. Needs the display open.
+Scale ScreenScale();
+
 // Shows `text` in a modal box with one "OK" button and the application title as
-// caption; returns when it is closed.
-void ShowMessageBox(const std::string& text);
+// caption, at `scale`; returns when it is closed.
+void ShowMessageBox(const std::string& text, const Scale& scale);
 
 }  // namespace fltk
