@@ -168,8 +168,14 @@ Rect Scale::Place(const Rect& place) const {
           Length(place.top + place.height) - top};
 }
 
+int Scale::FontHeight(int pixels) const {
+  const double scaled = std::abs(pixels) * factor_ + 1e-9;  // 1.15 * 20 is 23, not 22.99...
+  const int height = static_cast<int>(std::floor(scaled));
+  return pixels < 0 ? -height : height;
+}
+
 FontDef Scale::Font(const FontDef& font) const {
-  return {font.face, Length(font.height), font.italic};
+  return {font.face, FontHeight(font.height), font.italic};
 }
 
 int Scale::Design(int pixels) const { return static_cast<int>(std::lround(pixels / factor_)); }

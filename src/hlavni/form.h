@@ -22,10 +22,10 @@
   X(Lnadpis)                                                                                   \
   X(Label1)                                                                                    \
   X(Esoubor)                                                                                   \
-  X(CBrespektovatnazev) X(Label2) X(Etitle) X(Label3) X(Ebgcolor) X(Label4) X(Etext) X(Label6) \
-      X(Elink) X(Label5) X(Evlink) X(Label7) X(Ealink) X(CBnahled) X(Image1) X(Memo1) X(Bmake) \
-          X(Bmakehl) X(Bend) X(Shape1) X(Label8) X(Label9) X(DLBHigh) X(DLBLow) X(Label10)     \
-              X(Label11) X(Bmakehl2)
+  X(CBrespektovatnazev)                                                                        \
+  X(Label2) X(Etitle) X(Label3) X(Ebgcolor) X(Label4) X(Etext) X(Label6) X(Elink) X(Label5)    \
+      X(Evlink) X(Label7) X(Ealink) X(CBnahled) X(Image1) X(Memo1) X(Bmake) X(Bmakehl) X(Bend) \
+          X(Shape1) X(Label8) X(Label9) X(DLBHigh) X(DLBLow) X(Label10) X(Label11) X(Bmakehl2)
 
 enum class Control {
 #define FOTOPLET_CONTROL_ENUM(name) name,
@@ -134,7 +134,10 @@ class Scale {
   // A rectangle scaled by its edges, so that controls that touch as designed touch
   // at every scale: width and height differ from Length(width) by a pixel at most.
   Rect Place(const Rect& place) const;
-  // The font with its height scaled.
+  // A font's height in screen pixels: the scaled height rounded down, never up, so
+  // that a text that fits its control at 96 DPI fits it at every scale.
+  int FontHeight(int pixels) const;
+  // The font with its height scaled so.
   FontDef Font(const FontDef& font) const;
   // Screen pixels back in the table's: Design(Length(n)) is n.
   int Design(int pixels) const;

@@ -69,7 +69,7 @@ Fl_Font ToFlFont(const FontDef& font) {
 
 int ToFlSize(const FontDef& font, const Scale& scale) {
   const FontMapping* mapping = Find(font);
-  return scale.Length(-font.height + (mapping ? mapping->sizeChange : 0));
+  return scale.FontHeight(-font.height + (mapping ? mapping->sizeChange : 0));
 }
 
 namespace {

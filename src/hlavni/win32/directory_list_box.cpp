@@ -8,21 +8,26 @@
 namespace win32 {
 namespace {
 
+// At 96 DPI; scaled with the list.
 constexpr int kIndent = 8;       // pixels a level
 constexpr int kGlyphWidth = 18;  // the folder glyph and the gap after it
 
-// A small folder, drawn open (the current path) or closed (a subfolder).
-void DrawFolder(HDC dc, int left, int top, bool open, COLORREF outline) {
-  HPEN pen = CreatePen(PS_SOLID, 1, outline);
+// A small folder, drawn open (the current path) or closed (a subfolder), at `scale`.
+void DrawFolder(HDC dc, int left, int top, bool open, COLORREF outline, const Scale& scale) {
+  auto at = [&](int length) { return scale.Length(length); };
+  HPEN pen = CreatePen(PS_SOLID, at(1), outline);
   HBRUSH fill = CreateSolidBrush(open ? RGB(255, 255, 255) : RGB(255, 255, 160));
   HGDIOBJ oldPen = SelectObject(dc, pen);
   HGDIOBJ oldBrush = SelectObject(dc, fill);
-  const POINT tab[] = {{left, top + 3},      {left + 5, top + 3},   {left + 6, top + 5},
-                       {left + 13, top + 5}, {left + 13, top + 13}, {left, top + 13}};
+  const POINT tab[] = {{left, top + at(3)},           {left + at(5), top + at(3)},
+                       {left + at(6), top + at(5)},   {left + at(13), top + at(5)},
+                       {left + at(13), top + at(13)}, {left, top + at(13)}};
   Polygon(dc, tab, 6);
   if (open) {  // the lid folded forward
-    const POINT lid[] = {
-        {left, top + 13}, {left + 3, top + 8}, {left + 15, top + 8}, {left + 12, top + 13}};
+    const POINT lid[] = {{left, top + at(13)},
+                         {left + at(3), top + at(8)},
+                         {left + at(15), top + at(8)},
+                         {left + at(12), top + at(13)}};
     Polygon(dc, lid, 4);
   }
   SelectObject(dc, oldBrush);
@@ -58,8 +63,10 @@ void DirectoryListBox::Fill() {
   SendMessageW(list_, LB_SETTOPINDEX, static_cast<WPARAM>(current > 0 ? current - 1 : 0), 0);
   SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list_, nullptr, TRUE);
+  ShowPath();
+}
 
-  // The path label: the directory, shortened to the label's width in its font.
+void DirectoryListBox::ShowPath() {
   RECT box;
   GetClientRect(pathLabel_, &box);
   HDC dc = GetDC(pathLabel_);
@@ -78,7 +85,8 @@ void DirectoryListBox::Fill() {
   SetWindowTextW(pathLabel_, Wide(shown).c_str());
 }
 
-void DirectoryListBox::Draw(const DRAWITEMSTRUCT& item, COLORREF text, COLORREF background) const {
+void DirectoryListBox::Draw(const DRAWITEMSTRUCT& item, COLORREF text, COLORREF background,
+                            const Scale& scale) const {
   const auto& entries = directory_.Entries();
   HDC dc = item.hDC;
   const bool selected = (item.itemState & ODS_SELECTED) != 0;
@@ -88,10 +96,10 @@ void DirectoryListBox::Draw(const DRAWITEMSTRUCT& item, COLORREF text, COLORREF 
   DeleteObject(brush);
   if (item.itemID < entries.size()) {
     const DirectoryEntry& entry = entries[item.itemID];
-    const int left = item.rcItem.left + 2 + entry.level * kIndent;
-    DrawFolder(dc, left, item.rcItem.top + 1, entry.open, text);
+    const int left = item.rcItem.left + scale.Length(2 + entry.level * kIndent);
+    DrawFolder(dc, left, item.rcItem.top + scale.Length(1), entry.open, text, scale);
     RECT label = item.rcItem;
-    label.left = left + kGlyphWidth;
+    label.left = left + scale.Length(kGlyphWidth);
     const std::wstring name = Wide(text::ForDisplay(entry.name));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text);

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "hlavni/directory_list.h"
+#include "hlavni/form.h"
 
 namespace win32 {
 
@@ -20,8 +21,12 @@ class DirectoryListBox {
 
   // Opens the selected entry: it becomes the list's and the process's directory.
   void OpenSelected();
-  // Draws one entry (WM_DRAWITEM).
-  void Draw(const DRAWITEMSTRUCT& item, COLORREF text, COLORREF background) const;
+  // Draws one entry (WM_DRAWITEM), its folder glyph at `scale`.
+  void Draw(const DRAWITEMSTRUCT& item, COLORREF text, COLORREF background,
+            const Scale& scale) const;
+  // Shows the directory in the path label, shortened to the label's width in its
+  // font; again whenever the label changes size or font.
+  void ShowPath();
 
  private:
   void Fill();

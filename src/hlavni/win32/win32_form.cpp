@@ -8,6 +8,7 @@
 
 #include "hlavni/hlavni.h"
 #include "hlavni/pictures.h"
+#include "hlavni/win32/dpi.h"
 #include "hlavni/win32/paint.h"
 #include "hlavni/win32/text.h"
 
@@ -17,6 +18,9 @@ namespace {
 constexpr wchar_t kWindowClass[] = L"TFhlavni";
 constexpr int kFirstId = 100;  // control ids, clear of IDOK and IDCANCEL
 constexpr int kIconResource = 1;
+// Fixed border, system menu and minimise button.
+constexpr DWORD kWindowStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
 Control ControlOfId(int id) { return static_cast<Control>(id - kFirstId); }
 
@@ -99,6 +103,40 @@ HBITMAP ToBitmap(const Picture& picture) {
   return bitmap;
 }
 
+// An icon of an RGBA picture: a 32-bit colour bitmap with its alpha, and a mask.
+HICON ToIcon(const Picture& picture) {
+  BITMAPV5HEADER header = {};
+  header.bV5Size = sizeof header;
+  header.bV5Width = picture.width;
+  header.bV5Height = -picture.height;
+  header.bV5Planes = 1;
+  header.bV5BitCount = 32;
+  header.bV5Compression = BI_BITFIELDS;
+  header.bV5RedMask = 0x00FF0000;
+  header.bV5GreenMask = 0x0000FF00;
+  header.bV5BlueMask = 0x000000FF;
+  header.bV5AlphaMask = 0xFF000000;
+  void* bits = nullptr;
+  HDC screen = GetDC(nullptr);
+  HBITMAP colour = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS,
+                                    &bits, nullptr, 0);
+  ReleaseDC(nullptr, screen);
+  if (colour == nullptr) return nullptr;
+  auto* pixels = static_cast<std::uint32_t*>(bits);
+  for (size_t i = 0; i < static_cast<size_t>(picture.width) * picture.height; ++i) {
+    const std::uint8_t* p = &picture.pixels[i * picture.depth];
+    const std::uint32_t alpha = picture.depth == 4 ? p[3] : 0xFF;
+    pixels[i] = alpha << 24 | static_cast<std::uint32_t>(p[0]) << 16 |
+                static_cast<std::uint32_t>(p[1]) << 8 | p[2];
+  }
+  HBITMAP mask = CreateBitmap(picture.width, picture.height, 1, 1, nullptr);
+  ICONINFO info = {TRUE, 0, 0, mask, colour};
+  HICON icon = CreateIconIndirect(&info);
+  DeleteObject(mask);
+  DeleteObject(colour);
+  return icon;
+}
+
 }  // namespace
 
 Win32Form::Win32Form() : instance_(GetModuleHandleW(nullptr)) {
@@ -111,13 +149,16 @@ Win32Form::Win32Form() : instance_(GetModuleHandleW(nullptr)) {
   windowClass.lpszClassName = kWindowClass;
   RegisterClassExW(&windowClass);  // fails harmlessly when a window made it before
 
-  // Fixed border, system menu and minimise button; the client area is as wide as designed.
-  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-  RECT outer = {0, 0, kForm.clientWidth, kForm.clientHeight};
-  AdjustWindowRectEx(&outer, style, FALSE, 0);
-  window_ = CreateWindowExW(0, kWindowClass, Wide(kForm.caption).c_str(), style, kForm.left,
-                            kForm.top, outer.right - outer.left, outer.bottom - outer.top, nullptr,
-                            nullptr, instance_, this);
+  // Made as designed, then placed and sized at the DPI of the screen it is on.
+  const SIZE designed = OuterSize(kForm.clientHeight, 96);
+  window_ = CreateWindowExW(0, kWindowClass, Wide(kForm.caption).c_str(), kWindowStyle, kForm.left,
+                            kForm.top, designed.cx, designed.cy, nullptr, nullptr, instance_, this);
+  const UINT dpi = DpiOf(window_);
+  scale_ = ScaleOf(dpi);
+  const SIZE outer = OuterSize(scale_.Length(kForm.clientHeight), dpi);
+  SetWindowPos(window_, nullptr, scale_.Length(kForm.left), scale_.Length(kForm.top), outer.cx,
+               outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetIcons(dpi);
   CreateControls();
 }
 
@@ -126,6 +167,26 @@ Win32Form::~Win32Form() {
   for (auto& [colour, brush] : brushes_) DeleteObject(brush);
   for (auto& [face, font] : fonts_) DeleteObject(font);
   if (picture_ != nullptr) DeleteObject(picture_);
+  for (HICON icon : icons_) {
+    if (icon != nullptr) DestroyIcon(icon);
+  }
+}
+
+// The outer size of the window at `dpi` with a client area as wide as designed.
+SIZE Win32Form::OuterSize(int clientHeight, UINT dpi) const {
+  return win32::OuterSize(ScaleOf(dpi).Length(kForm.clientWidth), clientHeight, kWindowStyle, dpi);
+}
+
+// The caption's and the task bar's icons, drawn at the sizes the system uses at `dpi`.
+void Win32Form::SetIcons(UINT dpi) {
+  const int sizes[2] = {SystemMetric(SM_CXSMICON, dpi), SystemMetric(SM_CXICON, dpi)};
+  for (int which : {ICON_SMALL, ICON_BIG}) {
+    HICON icon = ToIcon(DrawIcon(sizes[which]));
+    if (icon == nullptr) continue;
+    SendMessageW(window_, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
+    if (icons_[which] != nullptr) DestroyIcon(icons_[which]);
+    icons_[which] = icon;
+  }
 }
 
 void Win32Form::Show() {
@@ -180,6 +241,7 @@ void Win32Form::MoveFocus(bool forward) {
 // table's tab order (MoveFocus), not this stacking.
 void Win32Form::CreateControls() {
   for (int i = kControlCount - 1; i >= 0; --i) controls_[i] = CreateControl(kControls[i]);
+  LayOut();
   for (const ControlDef& def : kControls) {
     if (def.tabOrder != kNoTabStop) tabOrder_.push_back(def.id);
   }
@@ -189,7 +251,7 @@ void Win32Form::CreateControls() {
   tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_,
                              nullptr, instance_, nullptr);
-  SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, 400);
+  SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, scale_.Length(400));
   for (const ControlDef& def : kControls) {
     if (def.hint == nullptr) continue;
     hints_[static_cast<int>(def.id)] = Wide(def.hint);
@@ -202,18 +264,13 @@ void Win32Form::CreateControls() {
       std::make_unique<DirectoryListBox>(Item(Control::DLBLow), Item(PathLabelOf(Control::DLBLow)));
 }
 
+// A control with its class, style and text; LayOut gives it its place and font.
 HWND Win32Form::CreateControl(const ControlDef& def) {
   const std::wstring text = def.kind == ControlKind::Memo ? WithCrLf(def.text) : Wide(def.text);
-  int width = def.place.width;
-  if (def.kind == ControlKind::Label && def.align == TextAlign::Left && !text.empty()) {
-    width = std::max(width, TextWidth(text, def.font));  // grows to fit its text in any font
-  }
   HWND control = CreateWindowExW(
-      0, ClassOf(def.kind), text.c_str(), StyleOf(def), def.place.left, def.place.top, width,
-      def.place.height, window_,
+      0, ClassOf(def.kind), text.c_str(), StyleOf(def), 0, 0, 0, 0, window_,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstId + static_cast<int>(def.id))), instance_,
       nullptr);
-  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font(def.font)), FALSE);
   switch (def.kind) {
     case ControlKind::Edit:
       if (def.maxLength > 0) SendMessageW(control, EM_LIMITTEXT, def.maxLength, 0);
@@ -221,17 +278,50 @@ HWND Win32Form::CreateControl(const ControlDef& def) {
     case ControlKind::CheckBox:
       SendMessageW(control, BM_SETCHECK, def.checked ? BST_CHECKED : BST_UNCHECKED, 0);
       break;
-    case ControlKind::Picture:
-      picture_ = ToBitmap(DrawImage1());
-      SendMessageW(control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture_));
-      break;
-    case ControlKind::DirectoryList:
-      SendMessageW(control, LB_SETITEMHEIGHT, 0, 16);
-      break;
     default:
       break;
   }
   return control;
+}
+
+void Win32Form::LayOut() {
+  for (const ControlDef& def : kControls) {
+    HWND control = Item(def.id);
+    const FontDef font = scale_.Font(def.font);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font(font)), FALSE);
+    Rect place = scale_.Place(def.place);
+    const std::wstring text = Wide(WindowText(control));
+    if (def.kind == ControlKind::Label && def.align == TextAlign::Left && !text.empty()) {
+      place.width = std::max(place.width, TextWidth(text, font));  // grows to fit its text
+    }
+    if (def.kind == ControlKind::Picture) {  // drawn at the scaled size; sizes the control
+      HBITMAP old = picture_;
+      picture_ = ToBitmap(DrawImage1(scale_));
+      SendMessageW(control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture_));
+      if (old != nullptr) DeleteObject(old);
+    }
+    if (def.kind == ControlKind::DirectoryList) {
+      SendMessageW(control, LB_SETITEMHEIGHT, 0, scale_.Length(kForm.listItemHeight));
+    }
+    SetWindowPos(control, nullptr, place.left, place.top, place.width, place.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+// The window moved to a screen of another DPI: the form laid out again at its scale,
+// in the rectangle the system suggests, at the same layout's height.
+void Win32Form::OnDpiChanged(UINT dpi, const RECT& suggested) {
+  const int height = Height();
+  scale_ = ScaleOf(dpi);
+  SetIcons(dpi);
+  LayOut();
+  for (DirectoryListBox* list : {high_.get(), low_.get()}) {
+    if (list != nullptr) list->ShowPath();
+  }
+  SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  if (Height() != height) SetHeight(height);  // a system's rounding must not change the layout
+  RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 int Win32Form::TextWidth(const std::wstring& text, const FontDef& font) {
@@ -257,13 +347,13 @@ void Win32Form::AddTooltip(Control id) {
 int Win32Form::Height() const {
   RECT outer;
   GetWindowRect(window_, &outer);
-  return outer.bottom - outer.top;
+  return scale_.Design(outer.bottom - outer.top);
 }
 
 void Win32Form::SetHeight(int height) {
   RECT outer;
   GetWindowRect(window_, &outer);
-  SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, height,
+  SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, scale_.Length(height),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -354,13 +444,14 @@ LRESULT Win32Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 1;
     }
     case WM_MEASUREITEM:
-      reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = 16;
+      reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight =
+          scale_.Length(kForm.listItemHeight);
       return TRUE;
     case WM_DRAWITEM: {
       const auto& item = *reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
       const ControlDef& def = Describe(ControlOfId(static_cast<int>(item.CtlID)));
       if (DirectoryListBox* list = ListOf(item.hwndItem)) {
-        list->Draw(item, ToColorRef(def.textColour), ToColorRef(def.background));
+        list->Draw(item, ToColorRef(def.textColour), ToColorRef(def.background), scale_);
       } else {
         DrawButton(item, def);
       }
@@ -374,6 +465,14 @@ LRESULT Win32Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
+    case kGetDpiScaledSize: {  // the size the window takes at the new DPI, exactly
+      const UINT dpi = static_cast<UINT>(wParam);
+      *reinterpret_cast<SIZE*>(lParam) = {OuterSize(0, dpi).cx, ScaleOf(dpi).Length(Height())};
+      return TRUE;
+    }
+    case kDpiChanged:
+      OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_DESTROY:
       window_ = nullptr;
       PostQuitMessage(0);
@@ -444,10 +543,11 @@ void Win32Form::DrawButton(const DRAWITEMSTRUCT& item, const ControlDef& def) co
   }
 }
 
-// Where a button's focus mark goes: 4 pixels inside its edge, as the system puts it,
-// but clear of a caption that reaches further, and never on the 2-pixel raised edge.
+// Where a button's focus mark goes: inside its edge as the system puts it (4 pixels
+// at 96 DPI, scaled), but clear of a caption that reaches further, and never on the
+// raised edge the system draws.
 RECT Win32Form::FocusMarkOf(HDC dc, const RECT& button, const RECT& label,
-                            const std::wstring& caption) {
+                            const std::wstring& caption) const {
   RECT text = label;
   DrawTextW(dc, caption.c_str(), -1, &text, DT_CALCRECT | DT_SINGLELINE);
   const int width = text.right - text.left, height = text.bottom - text.top;
@@ -456,11 +556,12 @@ RECT Win32Form::FocusMarkOf(HDC dc, const RECT& button, const RECT& label,
   text.top = label.top + (label.bottom - label.top - height) / 2;
   text.bottom = text.top + height;
   RECT mark = button;
-  InflateRect(&mark, -4, -4);
-  mark.left = std::max(std::min(mark.left, text.left - 1), button.left + 2);
-  mark.right = std::min(std::max(mark.right, text.right + 1), button.right - 2);
-  mark.top = std::max(std::min(mark.top, text.top - 1), button.top + 2);
-  mark.bottom = std::min(std::max(mark.bottom, text.bottom + 1), button.bottom - 2);
+  const int inset = scale_.Length(kForm.focusMarkInset), edge = kForm.buttonEdge;
+  InflateRect(&mark, -inset, -inset);
+  mark.left = std::max(std::min(mark.left, text.left - 1), button.left + edge);
+  mark.right = std::min(std::max(mark.right, text.right + 1), button.right - edge);
+  mark.top = std::max(std::min(mark.top, text.top - 1), button.top + edge);
+  mark.bottom = std::min(std::max(mark.bottom, text.bottom + 1), button.bottom - edge);
   return mark;
 }
 

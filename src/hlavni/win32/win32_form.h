@@ -17,13 +17,16 @@ namespace win32 {
 
 class Win32Form : public application::MainWindow {
  public:
-  // Builds the window as designed (expanded, every control in place), not yet shown;
-  // both directory lists start on the process's current directory.
+  // Builds the window as designed (expanded, every control in place) at the scale
+  // of its screen's DPI, not yet shown; both directory lists start on the process's
+  // current directory.
   Win32Form();
   ~Win32Form() override;
 
   HWND Handle() const { return window_; }
   HWND Item(Control id) const { return controls_[static_cast<int>(id)]; }
+  // The scale the window is laid out at: its DPI over 96.
+  const Scale& scale() const { return scale_; }
   // Handles a key message the way the window's keyboard works: Tab and Shift+Tab in
   // the form's tab order, then the dialog manager ("&" accelerators, Enter, arrows).
   // True when `message` was handled and must not be dispatched.
@@ -34,6 +37,7 @@ class Win32Form : public application::MainWindow {
   void Show() override;
   void RunMessageLoop() override;
 
+  // Heights as designed; the window's own is scaled.
   int Height() const override;
   void SetHeight(int height) override;
   bool Visible(Control id) const override;
@@ -55,19 +59,25 @@ class Win32Form : public application::MainWindow {
   bool TabKey(const MSG& message);
   void CreateControls();
   HWND CreateControl(const ControlDef& def);
+  // Places every control, its font and its pictures at scale_.
+  void LayOut();
+  void OnDpiChanged(UINT dpi, const RECT& suggested);
+  SIZE OuterSize(int clientHeight, UINT dpi) const;
+  void SetIcons(UINT dpi);
   void AddTooltip(Control id);
   void MoveFocus(bool forward);
   void OnCommand(int id, int code);
   LRESULT ColourControl(HDC dc, HWND control);
   void DrawButton(const DRAWITEMSTRUCT& item, const ControlDef& def) const;
-  static RECT FocusMarkOf(HDC dc, const RECT& button, const RECT& label,
-                          const std::wstring& caption);
+  RECT FocusMarkOf(HDC dc, const RECT& button, const RECT& label,
+                   const std::wstring& caption) const;
   DirectoryListBox* ListOf(HWND control) const;
   HBRUSH Brush(Colour colour);
   HFONT Font(const FontDef& font);
   int TextWidth(const std::wstring& text, const FontDef& font);
 
   HINSTANCE instance_;
+  Scale scale_;
   TFhlavni* form_ = nullptr;
   HWND window_ = nullptr;
   HWND tooltip_ = nullptr;
@@ -79,6 +89,7 @@ class Win32Form : public application::MainWindow {
   std::map<Colour, HBRUSH> brushes_;
   std::map<std::wstring, HFONT> fonts_;
   HBITMAP picture_ = nullptr;
+  HICON icons_[2] = {};  // ICON_SMALL, ICON_BIG
 };
 
 }  // namespace win32
