@@ -1,9 +1,11 @@
 #!/usr/bin/perl
 # Lists what a Windows program's resources say of it: the images of its icon and
 # the fields of its version resource; or, with --ico, the images of a .ico file,
-# in the same form, so that the two can be compared.
+# in the same form, so that the two can be compared; or, with --manifest, the
+# program's application manifest (type 24, id 1) as it is stored.
 #   pe_resources.pl PROGRAM.exe
 #   pe_resources.pl --ico FILE.ico
+#   pe_resources.pl --manifest PROGRAM.exe
 # Lines: "icon WIDTHxHEIGHT BITS SHA256", "fixed FILEVERSION PRODUCTVERSION TYPE",
 # "string KEY=VALUE".
 use strict;
@@ -12,7 +14,8 @@ use Digest::SHA qw(sha256_hex);
 use Encode qw(decode);
 
 my $ico = @ARGV && $ARGV[0] eq '--ico' ? shift @ARGV : undef;
-my $path = shift @ARGV or die "usage: pe_resources.pl [--ico] FILE\n";
+my $manifest = @ARGV && $ARGV[0] eq '--manifest' ? shift @ARGV : undef;
+my $path = shift @ARGV or die "usage: pe_resources.pl [--ico | --manifest] FILE\n";
 open(my $fh, '<:raw', $path) or die "$path: $!\n";
 my $d = do { local $/; <$fh> };
 close $fh;
@@ -72,6 +75,13 @@ for my $type (entries(0)) {
     my ($rva, $size) = unpack('V V', substr($d, $root + $language->[1], 8));
     $resources{$type->[0]}{$id->[0]} = substr($d, file_offset($rva), $size);
   }
+}
+
+if ($manifest) {
+  my $m = $resources{24}{1} // die "$path has no application manifest\n";
+  binmode STDOUT;
+  print $m;
+  exit 0;
 }
 
 # RT_GROUP_ICON (14) names the RT_ICON (3) images of each icon.

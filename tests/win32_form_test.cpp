@@ -12,6 +12,7 @@
 
 #include "hlavni/application.h"
 #include "hlavni/hlavni.h"
+#include "hlavni/win32/dpi.h"
 #include "hlavni/win32/text.h"
 #include "os/os.h"
 #include "test_support.h"
@@ -161,6 +162,73 @@ TEST_F(Window, LayoutsAndHints) {
                                      std::string("&Skrýt výběr"), 2));
   Press(Control::Bmakehl);
   EXPECT_EQ(state(), collapsed);
+}
+
+// Moved to a screen of another DPI (WM_DPICHANGED), the window lays the form out
+// again at the new scale in the rectangle the system suggests, keeping its layout's
+// height even when the suggestion is a pixel off; and back at 96 DPI it is exactly
+// the table again. After each move the window equals a full repaint.
+TEST_F(Window, FollowsTheDpiOfTheScreenItMovesTo) {
+  HWND window = form->Handle();
+  auto textWidth = [&](Control id) {
+    HDC dc = GetDC(Item(id));
+    SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(Item(id), WM_GETFONT, 0, 0)));
+    const std::wstring text = win32::Wide(Describe(id).text);
+    SIZE size = {0, 0};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    ReleaseDC(Item(id), dc);
+    return static_cast<int>(size.cx);
+  };
+  auto expectLaidOutAt = [&](UINT dpi) {
+    const Scale scale = win32::ScaleOf(dpi);
+    EXPECT_EQ(form->scale(), scale);
+    for (const ControlDef& def : kControls) {
+      SCOPED_TRACE(def.name);
+      Rect expected = scale.Place(def.place);
+      if (def.kind == ControlKind::Label && def.align == TextAlign::Left && *def.text != '\0') {
+        expected.width = std::max(expected.width, textWidth(def.id));
+      }
+      const RECT place = PlaceOf(def.id);
+      EXPECT_EQ(std::make_tuple(place.left, place.top, place.right - place.left,
+                                place.bottom - place.top),
+                std::make_tuple(expected.left, expected.top, expected.width, expected.height));
+      if (def.kind == ControlKind::Picture) continue;  // a picture has no text
+      LOGFONTW font = {};
+      GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Item(def.id), WM_GETFONT, 0, 0)), sizeof font,
+                 &font);
+      EXPECT_EQ(font.lfHeight, scale.FontHeight(def.font.height));
+    }
+    EXPECT_EQ(SendMessageW(Item(Control::DLBLow), LB_GETITEMHEIGHT, 0, 0),
+              scale.Length(kForm.listItemHeight));
+    BITMAP picture = {};
+    GetObjectW(reinterpret_cast<HBITMAP>(
+                   SendMessageW(Item(Control::Image1), STM_GETIMAGE, IMAGE_BITMAP, 0)),
+               sizeof picture, &picture);
+    EXPECT_EQ(picture.bmWidth, scale.Place(Describe(Control::Image1).place).width);
+  };
+  auto move = [&](UINT dpi, RECT suggested) {
+    SendMessageW(window, win32::kDpiChanged, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(&suggested));
+    RECT outer;
+    GetWindowRect(window, &outer);
+    EXPECT_EQ(std::make_pair(outer.left, outer.top), std::make_pair(suggested.left, suggested.top));
+    EXPECT_EQ(outer.right - outer.left, suggested.right - suggested.left);
+    EXPECT_EQ(form->Height(), CollapsedLayout.height);
+    EXPECT_EQ(outer.bottom - outer.top, win32::ScaleOf(dpi).Length(CollapsedLayout.height));
+    win32_testing::ExpectFullRepaint(window, "moved to " + std::to_string(dpi) + " DPI");
+  };
+  RECT before;
+  GetWindowRect(window, &before);
+  const Scale large = win32::ScaleOf(144);
+  const LONG width = large.Length(before.right - before.left);
+  // The height a pixel more than the layout's at 1.5: 489 pixels would be 326 as designed.
+  move(144, {300, 200, 300 + width, 200 + large.Length(CollapsedLayout.height) + 1});
+  expectLaidOutAt(144);
+  Press(Control::Bmakehl);
+  EXPECT_EQ(form->Height(), ExpandedLayout.height);
+  Press(Control::Bmakehl);
+  move(96, before);
+  expectLaidOutAt(96);
 }
 
 // Tab and Shift+Tab follow the table's tab order over the controls that can be reached.
