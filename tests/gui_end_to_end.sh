@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program on a display (Xvfb), driven with xdotool in a temporary folder:
 # both runs from the keyboard, the directory lists choosing the folders, Escape
-# leaving the window open, Alt+K ending the program. A stand-in xdg-open on PATH
+# leaving the window open, Alt+K ending the program; the window at the scale the
+# display's Xft.dpi or FOTOPLET_SCALE asks for. A stand-in xdg-open on PATH
 # records what the program asks to open.
 #   gui_end_to_end.sh PROGRAM
 set -euo pipefail
@@ -10,8 +11,10 @@ program=$1
 work=$(mktemp -d)
 tools=$(mktemp -d)
 pid=
+watcher=
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  [ -n "$watcher" ] && kill "$watcher" 2>/dev/null
   rm -rf "$work" "$tools"
 }
 trap cleanup EXIT
@@ -109,4 +112,35 @@ status=$?
 set -e
 pid=
 [ "$status" -eq 0 ] || fail "exit status $status"
+
+# On a dense screen: Xft.dpi 144 in the display's resources (as desktops and xrdb
+# set it) makes the window 150 per cent of its designed size; FOTOPLET_SCALE
+# overrides it. Each time Alt+H expands the window and Alt+K ends the program.
+scaled() {
+  "$@" &
+  pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Fotoplet$' | head -n 1)
+  xdotool mousemove 10 10 windowfocus --sync "$window"
+  sleep 0.3
+}
+expect_sizes() {
+  wait_for test "$(geometry)" = "$1"
+  xdotool key alt+h
+  wait_for test "$(geometry)" = "$2"
+  xdotool key alt+k
+  wait "$pid" || fail "exit status $? at $1"
+  pid=
+}
+# Xvfb forgets the root window's properties when its last client leaves: a watcher
+# stays connected meanwhile.
+xprop -root -spy RESOURCE_MANAGER >/dev/null &
+watcher=$!
+xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER $'Xft.dpi:\t144\n'
+scaled "$program"
+expect_sizes 699x447 699x597
+scaled env FOTOPLET_SCALE=1.25 "$program"
+expect_sizes 583x373 583x498
+xprop -root -remove RESOURCE_MANAGER
+kill "$watcher"
+watcher=
 echo "end to end: all steps passed"
