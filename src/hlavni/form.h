@@ -18,14 +18,39 @@
 #include <optional>
 
 // Every control of TFhlavni, in the order of kControls.
-#define TFHLAVNI_CONTROLS(X)                                                                   \
-  X(Lnadpis)                                                                                   \
-  X(Label1)                                                                                    \
-  X(Esoubor)                                                                                   \
-  X(CBrespektovatnazev)                                                                        \
-  X(Label2) X(Etitle) X(Label3) X(Ebgcolor) X(Label4) X(Etext) X(Label6) X(Elink) X(Label5)    \
-      X(Evlink) X(Label7) X(Ealink) X(CBnahled) X(Image1) X(Memo1) X(Bmake) X(Bmakehl) X(Bend) \
-          X(Shape1) X(Label8) X(Label9) X(DLBHigh) X(DLBLow) X(Label10) X(Label11) X(Bmakehl2)
+// clang-format off
+#define TFHLAVNI_CONTROLS(X) \
+  X(Lnadpis) \
+  X(Label1) \
+  X(Esoubor) \
+  X(CBrespektovatnazev) \
+  X(Label2) \
+  X(Etitle) \
+  X(Label3) \
+  X(Ebgcolor) \
+  X(Label4) \
+  X(Etext) \
+  X(Label6) \
+  X(Elink) \
+  X(Label5) \
+  X(Evlink) \
+  X(Label7) \
+  X(Ealink) \
+  X(CBnahled) \
+  X(Image1) \
+  X(Memo1) \
+  X(Bmake) \
+  X(Bmakehl) \
+  X(Bend) \
+  X(Shape1) \
+  X(Label8) \
+  X(Label9) \
+  X(DLBHigh) \
+  X(DLBLow) \
+  X(Label10) \
+  X(Label11) \
+  X(Bmakehl2)
+// clang-format on
 
 enum class Control {
 #define FOTOPLET_CONTROL_ENUM(name) name,

@@ -3,7 +3,8 @@
 // press to TFhlavni::Click.
 //
 // Texts and directories are UTF-8 (a directory may hold invalid bytes, as its
-// name on disk does). Heights are outer heights (see form.h).
+// name on disk does). Heights are outer heights in the table's pixels at 96 DPI
+// (see form.h), whatever the window's scale.
 #pragma once
 
 #include <string>

@@ -17,7 +17,7 @@ class DirectoryBrowser : public Fl_Browser_ {
   // `directory` in the system 8-bit code page; `pathLabel` shows it, shortened. Rows,
   // folder glyphs and the scroll bar are drawn at `scale`.
   DirectoryBrowser(int x, int y, int w, int h, const std::string& directory, TextBox* pathLabel,
-                   const Scale& scale = Scale());
+                   const Scale& scale);
 
   // A row's height in pixels.
   int row_height() const { return rowHeight_; }

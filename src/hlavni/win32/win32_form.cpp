@@ -155,10 +155,10 @@ Win32Form::Win32Form() : instance_(GetModuleHandleW(nullptr)) {
                             kForm.top, designed.cx, designed.cy, nullptr, nullptr, instance_, this);
   const UINT dpi = DpiOf(window_);
   scale_ = ScaleOf(dpi);
+  SetIcons(dpi);
   const SIZE outer = OuterSize(scale_.Length(kForm.clientHeight), dpi);
   SetWindowPos(window_, nullptr, scale_.Length(kForm.left), scale_.Length(kForm.top), outer.cx,
-               outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-  SetIcons(dpi);
+               outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);  // may move it to another screen
   CreateControls();
 }
 
@@ -290,9 +290,8 @@ void Win32Form::LayOut() {
     const FontDef font = scale_.Font(def.font);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font(font)), FALSE);
     Rect place = scale_.Place(def.place);
-    const std::wstring text = Wide(WindowText(control));
-    if (def.kind == ControlKind::Label && def.align == TextAlign::Left && !text.empty()) {
-      place.width = std::max(place.width, TextWidth(text, font));  // grows to fit its text
+    if (def.kind == ControlKind::Label && def.align == TextAlign::Left && *def.text != '\0') {
+      place.width = std::max(place.width, TextWidth(Wide(def.text), font));  // fits its text
     }
     if (def.kind == ControlKind::Picture) {  // drawn at the scaled size; sizes the control
       HBITMAP old = picture_;
@@ -314,9 +313,11 @@ void Win32Form::OnDpiChanged(UINT dpi, const RECT& suggested) {
   const int height = Height();
   scale_ = ScaleOf(dpi);
   SetIcons(dpi);
-  LayOut();
-  for (DirectoryListBox* list : {high_.get(), low_.get()}) {
-    if (list != nullptr) list->ShowPath();
+  if (Item(Control::Lnadpis) != nullptr) {  // while the window is being made, it comes later
+    LayOut();
+    for (DirectoryListBox* list : {high_.get(), low_.get()}) {
+      if (list != nullptr) list->ShowPath();
+    }
   }
   SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
