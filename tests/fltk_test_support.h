@@ -20,6 +20,7 @@
 #include "hlavni/application.h"
 #include "hlavni/fltk/fltk_form.h"
 #include "hlavni/hlavni.h"
+#include "pixels.h"
 
 namespace fltk_testing {
 
@@ -77,13 +78,12 @@ inline void Type(Fl_Window& window, const std::string& text) {
   for (char c : text) Key(window, static_cast<unsigned char>(c), 0, std::string(1, c).c_str());
 }
 
+using pixels::Difference;
+using pixels::Pixels;
+using pixels::SaveForALook;
+
 // A rectangle of the window's pixels as the X server shows them, once every pending
 // event is handled and every change drawn.
-struct Pixels {
-  int width = 0, height = 0;
-  std::vector<unsigned long> values;
-};
-
 inline Pixels Capture(Fl_Window& window, int x, int y, int width, int height) {
   for (int i = 0; i < 3; ++i) {
     XSync(fl_display, False);
@@ -95,7 +95,7 @@ inline Pixels Capture(Fl_Window& window, int x, int y, int width, int height) {
   if (image == nullptr) return pixels;
   for (int row = 0; row < height; ++row) {
     for (int column = 0; column < width; ++column) {
-      pixels.values.push_back(XGetPixel(image, column, row));
+      pixels.values.push_back(static_cast<std::uint32_t>(XGetPixel(image, column, row)));
     }
   }
   XDestroyImage(image);
@@ -103,53 +103,6 @@ inline Pixels Capture(Fl_Window& window, int x, int y, int width, int height) {
 }
 
 inline Pixels Capture(Fl_Window& window) { return Capture(window, 0, 0, window.w(), window.h()); }
-
-// Where two captures differ: "N pixels within WxH+X+Y", or "" when they are equal.
-inline std::string Difference(const Pixels& a, const Pixels& b) {
-  if (a.width != b.width || a.height != b.height || a.values.size() != b.values.size()) {
-    return "sizes differ";
-  }
-  int count = 0, left = a.width, top = a.height, right = -1, bottom = -1;
-  for (int y = 0; y < a.height; ++y) {
-    for (int x = 0; x < a.width; ++x) {
-      if (a.values[y * a.width + x] == b.values[y * a.width + x]) continue;
-      ++count;
-      left = std::min(left, x), right = std::max(right, x);
-      top = std::min(top, y), bottom = std::max(bottom, y);
-    }
-  }
-  if (count == 0) return "";
-  std::ostringstream out;
-  out << count << " pixels within " << right - left + 1 << "x" << bottom - top + 1 << "+" << left
-      << "+" << top;
-  return out.str();
-}
-
-// Writes a capture as a binary PPM picture, for a look at a failure.
-inline void Save(const Pixels& pixels, const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return;
-  std::fprintf(file, "P6 %d %d 255\n", pixels.width, pixels.height);
-  for (auto value : pixels.values) {
-    const unsigned char rgb[3] = {static_cast<unsigned char>(value >> 16),
-                                  static_cast<unsigned char>(value >> 8),
-                                  static_cast<unsigned char>(value)};
-    std::fwrite(rgb, 1, 3, file);
-  }
-  std::fclose(file);
-}
-
-// When FOTOPLET_SCREEN_DUMPS names a folder, a failed comparison leaves both
-// pictures there: NAME-shown.ppm and NAME-repainted.ppm.
-inline void SaveForALook(const Pixels& shown, const Pixels& repainted, std::string name) {
-  const char* folder = std::getenv("FOTOPLET_SCREEN_DUMPS");
-  if (folder == nullptr) return;
-  for (char& c : name) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '-';
-  }
-  Save(shown, std::string(folder) + "/" + name + "-shown.ppm");
-  Save(repainted, std::string(folder) + "/" + name + "-repainted.ppm");
-}
 
 // What is on screen after a user's step equals a full repaint of the same state:
 // nothing left behind by what was there before, nothing drawn over what lies above.

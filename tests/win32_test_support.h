@@ -18,6 +18,7 @@
 #include "hlavni/hlavni.h"
 #include "hlavni/win32/text.h"
 #include "hlavni/win32/win32_form.h"
+#include "pixels.h"
 
 namespace win32_testing {
 
@@ -59,13 +60,12 @@ inline void Type(win32::Win32Form& window, const std::string& text) {
   for (char c : text) Key(window, GetFocus(), WM_CHAR, static_cast<unsigned char>(c));
 }
 
+using pixels::Difference;
+using pixels::Pixels;
+using pixels::SaveForALook;
+
 // A rectangle of the window's client area as it is on screen, once every pending
 // message is handled. The caret is hidden meanwhile: it blinks.
-struct Pixels {
-  int width = 0, height = 0;
-  std::vector<std::uint32_t> values;
-};
-
 inline Pixels Capture(HWND window, int x, int y, int width, int height) {
   Pump();
   Pixels pixels{width, height, std::vector<std::uint32_t>(static_cast<size_t>(width) * height)};
@@ -95,51 +95,6 @@ inline Pixels Capture(HWND window) {
   RECT client;
   GetClientRect(window, &client);
   return Capture(window, 0, 0, client.right, client.bottom);
-}
-
-// Where two captures differ: "N pixels within WxH+X+Y", or "" when they are equal.
-inline std::string Difference(const Pixels& a, const Pixels& b) {
-  if (a.width != b.width || a.height != b.height) return "sizes differ";
-  int count = 0, left = a.width, top = a.height, right = -1, bottom = -1;
-  for (int y = 0; y < a.height; ++y) {
-    for (int x = 0; x < a.width; ++x) {
-      if (a.values[y * a.width + x] == b.values[y * a.width + x]) continue;
-      ++count;
-      left = std::min(left, x), right = std::max(right, x);
-      top = std::min(top, y), bottom = std::max(bottom, y);
-    }
-  }
-  if (count == 0) return "";
-  std::ostringstream out;
-  out << count << " pixels within " << right - left + 1 << "x" << bottom - top + 1 << "+" << left
-      << "+" << top;
-  return out.str();
-}
-
-// Writes a capture as a binary PPM picture, for a look at a failure.
-inline void Save(const Pixels& pixels, const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return;
-  std::fprintf(file, "P6 %d %d 255\n", pixels.width, pixels.height);
-  for (auto value : pixels.values) {
-    const unsigned char rgb[3] = {static_cast<unsigned char>(value >> 16),
-                                  static_cast<unsigned char>(value >> 8),
-                                  static_cast<unsigned char>(value)};
-    std::fwrite(rgb, 1, 3, file);
-  }
-  std::fclose(file);
-}
-
-// When FOTOPLET_SCREEN_DUMPS names a folder, a failed comparison leaves both
-// pictures there: NAME-shown.ppm and NAME-repainted.ppm.
-inline void SaveForALook(const Pixels& shown, const Pixels& repainted, std::string name) {
-  const char* folder = std::getenv("FOTOPLET_SCREEN_DUMPS");
-  if (folder == nullptr) return;
-  for (char& c : name) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '-';
-  }
-  Save(shown, std::string(folder) + "/" + name + "-shown.ppm");
-  Save(repainted, std::string(folder) + "/" + name + "-repainted.ppm");
 }
 
 // What is on screen after a user's step equals a full repaint of the same state
