@@ -130,8 +130,8 @@ Seen OpenInChromium(const fs::path& page) {
       "timeout 120 chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run "
       "--disable-background-networking --disable-component-update --disable-sync "
       "--allow-file-access-from-files --user-data-dir='" +
-      (page.parent_path() / "profile").string() + "' --dump-dom '" + FileUrl(wrapper) +
-      "' > '" + dom.string() + "' 2>/dev/null";
+      (page.parent_path() / "profile").string() + "' --dump-dom '" + FileUrl(wrapper) + "' > '" +
+      dom.string() + "' 2>/dev/null";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
   const std::string text = ReadFile(dom);
   Seen seen;
