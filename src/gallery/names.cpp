@@ -1,7 +1,6 @@
 #include "gallery/names.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 
 #include "gallery/page_writer.h"
@@ -16,16 +15,7 @@ const std::string kPictureEnding = ".jpg";
 // The pattern's own star; never a character of a name.
 constexpr char32_t kStar = 0xFFFFFFFF;
 
-constexpr std::array<unsigned char, 128> MakeAsciiUpper() {
-  std::array<unsigned char, 128> upper{};
-  for (int c = 0; c < 128; ++c)
-    upper[c] = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-  return upper;
-}
-constexpr std::array<unsigned char, 128> kAsciiUpper = MakeAsciiUpper();
-
-// The upper case of an ASCII byte, looked up: it is needed for every character compared.
-unsigned char AsciiUpper(unsigned char c) { return kAsciiUpper[c]; }
+using text::AsciiUpper;
 
 // FNV-1a over the upper-cased first `length` characters of `name`.
 uint64_t PrefixHash(std::string_view name, size_t length) {
@@ -39,9 +29,7 @@ uint64_t PrefixHash(std::string_view name, size_t length) {
     }
   }
   for (; i < length && at < name.size(); ++i) {
-    const unsigned char byte = static_cast<unsigned char>(name[at]);
-    const char32_t c = byte < 0x80 ? (++at, AsciiUpper(byte)) : text::Upper(text::Decode(name, at));
-    hash = (hash ^ c) * 1099511628211u;
+    hash = (hash ^ text::Upper(text::Decode(name, at))) * 1099511628211u;
   }
   return hash;
 }
@@ -59,14 +47,7 @@ bool SamePrefix(std::string_view a, std::string_view b, size_t length) {
   }
   for (; n < length; ++n) {
     if (i >= a.size() || j >= b.size()) return i >= a.size() && j >= b.size();
-    const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[j]);
-    if ((x | y) < 0x80) {  // both ASCII
-      if (AsciiUpper(x) != AsciiUpper(y)) return false;
-      ++i;
-      ++j;
-    } else if (text::Upper(text::Decode(a, i)) != text::Upper(text::Decode(b, j))) {
-      return false;
-    }
+    if (text::Upper(text::Decode(a, i)) != text::Upper(text::Decode(b, j))) return false;
   }
   return true;
 }
@@ -145,7 +126,7 @@ bool MatchesPrefixPattern(const std::string& name, const std::string& candidate)
 
 // Appends DescriptionSuffix(partner, start) to `text`.
 void AppendDescriptionSuffix(std::string& out, const std::string& partner, size_t start) {
-  const size_t count = text::IsAscii(partner) ? partner.size() : text::CharCount(partner);
+  const size_t count = text::CharCount(partner);
   if (count < start + 4) return;
   const size_t from = text::BytesOfChars(partner, start - 1);
   const size_t to =

@@ -48,10 +48,6 @@ uint64_t FirstByteHighest(uint64_t word) {
 #endif
 }
 
-unsigned char AsciiUpper(unsigned char c) {
-  return static_cast<unsigned char>(c - (static_cast<unsigned char>(c - 'a') < 26 ? 'a' - 'A' : 0));
-}
-
 // Appends the order key of a name that is not all ASCII: its upper-cased
 // characters in UTF-8, whose bytes compare as the code points do. An invalid byte
 // b counts as the character past the last code point, 0x110000 + b, in the same
@@ -88,7 +84,7 @@ std::vector<std::string> InListingOrder(const std::string& text,
   std::vector<ListedName> names(ends.size());
   std::string keys;
   auto keyByte = [&](const ListedName& name, uint32_t j) -> unsigned char {
-    return name.ascii ? AsciiUpper(static_cast<unsigned char>(text[name.at + j]))
+    return name.ascii ? text::AsciiUpper(static_cast<unsigned char>(text[name.at + j]))
                       : static_cast<unsigned char>(keys[name.keyAt + j]);
   };
   for (size_t i = 0; i < names.size(); ++i) {

@@ -3,6 +3,7 @@
 // kept so that the name can still be opened, and shown as U+FFFD.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -33,11 +34,20 @@ void Append(std::string& out, char32_t c);
 
 // The simple upper-case mapping of one character (one code point to one), as the
 // Windows file system compares names; invalid bytes are returned as they are.
-char32_t UpperSlow(char32_t c);
-inline char32_t Upper(char32_t c) {
-  if (c < 0x80) return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c;
-  return UpperSlow(c);
+// The upper case of an ASCII byte, looked up: it is needed for every character of
+// every name compared.
+constexpr std::array<unsigned char, 128> MakeAsciiUpper() {
+  std::array<unsigned char, 128> upper{};
+  for (int c = 0; c < 128; ++c) {
+    upper[c] = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c);
+  }
+  return upper;
 }
+inline constexpr std::array<unsigned char, 128> kAsciiUpper = MakeAsciiUpper();
+inline unsigned char AsciiUpper(unsigned char c) { return kAsciiUpper[c]; }
+
+char32_t UpperSlow(char32_t c);
+inline char32_t Upper(char32_t c) { return c < 0x80 ? AsciiUpper(c) : UpperSlow(c); }
 
 // Eight bytes at a time: names are checked on every hot path.
 inline bool IsAscii(std::string_view text) {
