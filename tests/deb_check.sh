@@ -8,14 +8,8 @@ set -euo pipefail
 build=$1
 out=$2
 
-work=$(mktemp -d)
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 source "$(dirname "$0")/script_helpers.sh"
+use_scratch_folder
 
 # Under Xvfb (the script runs itself there): the program from the unpacked root opens
 # its window, titled Fotoplet, whose class is the desktop entry's StartupWMClass.

@@ -13,3 +13,11 @@ wait_for() {
   done
   fail "timed out waiting for: $*"
 }
+
+# Makes a scratch folder, $work, removed when the script ends; a program whose
+# process id the script keeps in $pid is ended first.
+use_scratch_folder() {
+  work=$(mktemp -d)
+  pid=
+  trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+}

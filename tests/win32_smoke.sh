@@ -9,15 +9,8 @@ set -euo pipefail
 program=$1
 wine_run="$(cd "$(dirname "$0")/.." && pwd)/scripts/wine-run"
 
-work=$(mktemp -d)
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 source "$(dirname "$0")/script_helpers.sh"
+use_scratch_folder
 WAIT_SECONDS=30  # Wine starts slowly
 
 # The colour of one pixel of the screen, as RRGGBB.
