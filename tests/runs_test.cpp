@@ -69,8 +69,11 @@ TEST(LowHighRun, DefaultSettingsOpenIndexHtm) {
 
 TEST(LowHighRun, UncreatablePageGivesBothMessagesAndNothingElse) {
   const std::string sep = os::kPathSeparator;
-  for (const std::string& name :
-       {std::string(), "missing" + sep + "index.htm", std::string("low")}) {
+  std::vector<std::string> names = {"", "missing" + sep + "index.htm", "low"};
+#ifdef _WIN32  // devices, whatever the extension
+  names.insert(names.end(), {"CON", "nul.htm", "LPT1.txt"});
+#endif
+  for (const std::string& name : names) {
     TempFolder here(true);
     WriteFile("low", "ABCDEFGHIJKL.jpg");
     GallerySettings settings;

@@ -24,8 +24,6 @@ using testing_support::TempFolder;
 using testing_support::WriteFile;
 namespace fs = std::filesystem;
 
-const std::string kCannotWrite = "Chyba!\nNelze zapsat do souboru(vytvořit soubor) ";
-
 std::vector<std::string> Sorted(std::vector<std::string> names) {
   std::sort(names.begin(), names.end());
   return names;
@@ -298,21 +296,6 @@ TEST(Win32PageFile, RefusesDevicesAndFolders) {
     EXPECT_TRUE(file.Write("y\n", 2));
     EXPECT_TRUE(file.Close());
     EXPECT_EQ(ReadFile(folder.path() / name), "y\r\n") << name;
-  }
-}
-
-// A run told to write its page to a device reports the page unwritable.
-TEST(Win32PageFile, RunsReportADeviceAsUnwritable) {
-  for (const std::string name : {"CON", "nul.htm", "LPT1.txt"}) {
-    TempFolder here(true);
-    WriteFile("low", "ABCDEFGHIJKL.jpg");
-    GallerySettings settings;
-    settings.fileName = name;
-    RecordingHost host;
-    MakeGalleryLowHigh(settings, host);
-    EXPECT_EQ(host.messages, (std::vector<std::string>{kCannotWrite + name, "nejde"})) << name;
-    EXPECT_TRUE(host.opened.empty());
-    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1) << name;
   }
 }
 
