@@ -5,8 +5,6 @@
 namespace os {
 namespace {
 
-bool IsSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
-
 // The surrogate that the three bytes at `at` stand for, or 0 when they do not form one.
 char32_t SurrogateAt(std::string_view utf8, std::size_t at) {
   if (at + 3 > utf8.size()) return 0;
@@ -48,12 +46,8 @@ std::string Utf8(std::wstring_view wide) {
     if (unit >= 0xD800 && unit <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF) {
       text::Append(utf8, 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00));
       ++i;
-    } else if (IsSurrogate(unit)) {  // alone: its three-byte form
-      utf8 += static_cast<char>(0xED);
-      utf8 += static_cast<char>(0x80 | (unit >> 6 & 0x3F));
-      utf8 += static_cast<char>(0x80 | (unit & 0x3F));
     } else {
-      text::Append(utf8, unit);
+      text::Append(utf8, unit);  // a surrogate alone in its three-byte form, as Wide reads it
     }
   }
   return utf8;
