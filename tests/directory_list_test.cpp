@@ -160,6 +160,45 @@ TEST(DirectoryList, DeletedStartFolderWritesNothing) {
   EXPECT_EQ(rootAfter, rootBefore);
   fs::current_path(previous);
 }
+
+// A working folder deeper than PATH_MAX, which the shell reaches step by step: the
+// list shows its subfolders and opens them, and both runs write there.
+TEST(DirectoryList, FolderDeeperThanPathMax) {
+  TempFolder temp(true);
+  const std::string deep = testing_support::MakeDeepFolder(temp.path(), PATH_MAX);
+  ASSERT_TRUE(os::ChangeCurrentDirectory(deep));
+  WriteFile("low", "leto_000001.jpg");
+  WriteFile("high", "leto_000001 velka.jpg");
+  EXPECT_EQ(os::CurrentDirectory(), deep);
+  DirectoryList list(os::CurrentDirectory());
+  EXPECT_EQ(list.Directory(), deep);
+  EXPECT_EQ(Names(list, false), (std::vector<std::string>{"high", "low"}));
+  const int current = list.CurrentIndex();
+  ASSERT_TRUE(list.Open(current + 2));  // "low"
+  EXPECT_EQ(list.Directory(), deep + kSep + "low");
+  EXPECT_EQ(os::CurrentDirectory(), deep + kSep + "low");
+  EXPECT_TRUE(fs::exists("leto_000001.jpg"));  // really inside it
+  ASSERT_TRUE(list.Open(current));
+  EXPECT_EQ(os::CurrentDirectory(), deep);
+
+  testing_support::RecordingHost host;
+  GallerySettings settings;
+  settings.openWhenDone = false;
+  MakeGalleryLowHigh(settings, host);
+  settings.fileName = "opacne.htm";
+  MakeGalleryHighLow(settings, deep + kSep + "high", deep + kSep + "low", host);
+  EXPECT_EQ(host.messages, (std::vector<std::string>{
+                               "Galerie index.htm vytvorena",
+                               "Galerie " + deep + kSep + "high" + kSep + "opacne.htm vytvorena"}));
+  EXPECT_NE(testing_support::ReadFile("index.htm")
+                .find("<a href=\"high/leto_000001 velka.jpg\"> <img src=\"low/leto_000001.jpg\""),
+            std::string::npos);
+  EXPECT_NE(testing_support::ReadFile("high/opacne.htm")
+                .find("<a href=\"high/leto_000001 velka.jpg\"> <img src=\"low/leto_000001.jpg\""),
+            std::string::npos);
+  EXPECT_TRUE(fs::is_directory("high/low"));
+  EXPECT_TRUE(fs::is_directory("high/high"));
+}
 #endif
 
 // One pixel per character, whatever its UTF-8 length.

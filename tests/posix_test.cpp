@@ -159,7 +159,9 @@ TEST(PosixListing, MatcherAgreesWithFnmatch) {
   }
 }
 
-// xdg-open is started with the page as its one argument, a leading "-" defused.
+// xdg-open is started with the page as its one argument; a relative one has "./"
+// before it, so that neither a leading "-" nor letters and a colon (which xdg-open
+// takes for an address) change what it does.
 TEST(PosixOpen, StartsXdgOpenWithThePath) {
   TempFolder tools;
   const fs::path record = tools.path() / "record";
@@ -174,8 +176,11 @@ TEST(PosixOpen, StartsXdgOpenWithThePath) {
   struct Case {
     std::string path, expected;
   };
-  for (const Case& c : {Case{"-x.htm", "1|./-x.htm|"}, Case{"výlet.htm", "1|výlet.htm|"},
-                        Case{"/tmp/a b.htm", "1|/tmp/a b.htm|"}}) {
+  for (const Case& c :
+       {Case{"-x.htm", "1|./-x.htm|"}, Case{"výlet.htm", "1|./výlet.htm|"},
+        Case{"leto:2024.htm", "1|./leto:2024.htm|"}, Case{"http:x.htm", "1|./http:x.htm|"},
+        Case{"fotky/léto:1.htm", "1|./fotky/léto:1.htm|"}, Case{"/tmp/a b.htm", "1|/tmp/a b.htm|"},
+        Case{"/tmp/leto:2024.htm", "1|/tmp/leto:2024.htm|"}}) {
     fs::remove(record);
     os::OpenWithDefaultProgram(c.path);
     for (int i = 0; i < 500 && !fs::exists(record); ++i) {
@@ -185,6 +190,42 @@ TEST(PosixOpen, StartsXdgOpenWithThePath) {
   }
   setenv("PATH", oldPath.c_str(), 1);
   os::OpenWithDefaultProgram("nothing.htm");  // no xdg-open anywhere near: silent
+}
+
+// Paths longer than PATH_MAX, absolute and relative, with doubled separators and a
+// trailing one: folders are made, listed and entered, and the page file is written.
+TEST(PosixPaths, LongerThanPathMax) {
+  TempFolder here(true);
+  const std::string deep = testing_support::MakeDeepFolder(here.path(), PATH_MAX + 300);
+  ASSERT_GT(deep.size(), static_cast<size_t>(PATH_MAX) + 300);
+  std::string relative = deep.substr(here.text().size() + 1), doubled;
+  for (char c : relative) doubled += c == '/' ? std::string("//") : std::string(1, c);
+  for (const std::string& path : {deep, relative, doubled, deep + "/"}) {
+    SCOPED_TRACE(path.substr(0, 40) + "... " + std::to_string(path.size()) + " bytes");
+    EXPECT_TRUE(os::CreateFolder(path + "/sub"));
+    EXPECT_FALSE(os::CreateFolder(path + "/sub"));  // there already
+    os::PageFile page;
+    ASSERT_TRUE(page.Create(path + "/page.htm"));
+    EXPECT_TRUE(page.Write("a\n", 2));
+    EXPECT_TRUE(page.Close());
+    EXPECT_EQ(os::ListSubfolders(path), std::vector<std::string>{"sub"});
+    EXPECT_EQ(os::ListPlainFiles(path), std::vector<std::string>{"page.htm"});
+    EXPECT_EQ(DirectorySearch(path, "*.HTM"), std::vector<std::string>{"page.htm"});
+    ASSERT_TRUE(os::ChangeCurrentDirectory(path + "/sub"));
+    EXPECT_EQ(os::CurrentDirectory(), deep + "/sub");
+    EXPECT_EQ(ReadFile("../page.htm"), "a\r\n");
+    ASSERT_TRUE(os::ChangeCurrentDirectory(".."));
+    EXPECT_TRUE(fs::remove("sub") && fs::remove("page.htm"));  // for the next path
+    ASSERT_TRUE(os::ChangeCurrentDirectory(here.text()));
+  }
+  // A folder missing on the way: everything fails, as for a short path.
+  const std::string missing = here.text() + "/missing/" + relative;
+  os::PageFile page;
+  EXPECT_FALSE(page.Create(missing + "/page.htm"));
+  EXPECT_FALSE(os::CreateFolder(missing + "/sub"));
+  EXPECT_FALSE(os::ChangeCurrentDirectory(missing));
+  EXPECT_TRUE(os::ListSubfolders(missing).empty());
+  EXPECT_EQ(os::CurrentDirectory(), here.text());
 }
 
 // A write that fails after the head was written: the run reports the page as

@@ -2,6 +2,13 @@
 // that records what a run tells the user and what it asks the shell to open.
 #pragma once
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -65,6 +72,25 @@ inline std::string GoldenPage(const std::string& name) {
   }
   return page;
 }
+
+#ifndef _WIN32
+// Makes a chain of folders in `base`, the path below `base` at least `depth` bytes
+// long, the way a shell reaches it: a step at a time, each step short. Returns the
+// absolute path of the deepest folder; the current directory is left as it was.
+inline std::string MakeDeepFolder(const fs::path& base, std::size_t depth) {
+  const int back = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  std::string path = base.string();
+  if (chdir(path.c_str()) != 0) return "";
+  for (int i = 0; path.size() - base.string().size() < depth; ++i) {
+    const std::string name = std::to_string(i) + std::string(200, 'd');
+    if (mkdir(name.c_str(), 0777) != 0 || chdir(name.c_str()) != 0) return "";
+    path += "/" + name;
+  }
+  if (fchdir(back) != 0) return "";
+  close(back);
+  return path;
+}
+#endif
 
 struct RecordingHost : RunHost {
   std::vector<std::string> messages;

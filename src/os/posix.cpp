@@ -2,6 +2,7 @@
 // always; names and paths pass through unconverted.
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -23,6 +24,63 @@ extern char** environ;
 
 namespace os {
 namespace {
+
+// A path of any length as a folder descriptor and a name in that folder, for the
+// system calls that take both. A path shorter than PATH_MAX stays as it is, beside
+// the current directory; a longer one (the shell reaches such a folder step by
+// step, and getcwd still names it) has its folders entered a piece at a time, each
+// piece shorter than PATH_MAX, so that it works where the whole path would fail.
+class Located {
+ public:
+  explicit Located(const std::string& path) : name_(path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (path.size() < PATH_MAX || slash == std::string::npos) return;
+    name_ = slash + 1 < path.size() ? path.substr(slash + 1) : ".";  // "dir/" is "dir/."
+    // The first piece keeps the path's leading "/"; each later one is relative to
+    // the folder before it.
+    for (std::size_t at = 0; at < slash;) {
+      std::size_t end = slash;
+      if (end - at >= PATH_MAX) end = path.rfind('/', at + PATH_MAX - 1);
+      if (end == std::string::npos || end <= at) {  // a name longer than any file system allows
+        Close();
+        return;
+      }
+      const int next =
+          openat(folder_, path.substr(at, end - at).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+      Close();
+      folder_ = next;
+      if (next < 0) return;
+      at = path.find_first_not_of('/', end);
+    }
+  }
+  Located(const Located&) = delete;
+  Located& operator=(const Located&) = delete;
+  ~Located() { Close(); }
+
+  // AT_FDCWD, an open folder, or -1 when a folder on the way could not be entered
+  // (a call given -1 fails with EBADF).
+  int folder() const { return folder_; }
+  const char* name() const { return name_.c_str(); }
+
+ private:
+  void Close() {
+    if (folder_ >= 0) close(folder_);
+    folder_ = -1;
+  }
+
+  int folder_ = AT_FDCWD;
+  std::string name_;
+};
+
+// opendir() for a path of any length.
+DIR* OpenFolder(const std::string& path) {
+  const Located at(path);
+  const int fd = openat(at.folder(), at.name(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  DIR* dir = fdopendir(fd);
+  if (dir == nullptr) close(fd);
+  return dir;
+}
 
 bool IsOfType(int dirFd, const dirent& entry, mode_t type) {
   if (entry.d_type == (type == S_IFDIR ? DT_DIR : DT_REG)) return true;
@@ -130,7 +188,7 @@ std::vector<std::string> InListingOrder(const std::string& text,
 // lists them; hidden entries, "." and ".." are left out. The names are gathered in
 // one text first: no string per name until they are in order.
 std::vector<std::string> ListEntries(const std::string& folder, mode_t type) {
-  DIR* dir = opendir(folder.c_str());
+  DIR* dir = OpenFolder(folder);
   if (dir == nullptr) return {};
   std::string text;
   std::vector<uint32_t> ends;
@@ -142,6 +200,13 @@ std::vector<std::string> ListEntries(const std::string& folder, mode_t type) {
   }
   closedir(dir);
   return InListingOrder(text, ends);
+}
+
+// `path` as xdg-open must be given it: a relative path with "./" before it, so
+// that it is read neither as an option ("-x.htm") nor as an address, which is
+// anything that begins with letters and a colon ("leto:2024.htm").
+std::string OpenerArgument(const std::string& path) {
+  return !path.empty() && path[0] == '/' ? path : "./" + path;
 }
 
 std::vector<pid_t> spawnedOpeners;
@@ -171,9 +236,11 @@ bool PageFile::Create(const std::string& path) {
   // Only a regular file, new or existing: what is there is looked at before it is
   // opened, since opening some devices does something; O_NONBLOCK keeps a FIFO
   // from waiting for a reader, and the type is checked again on what was opened.
+  const Located at(path);
   struct stat info;
-  if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return false;
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fstatat(at.folder(), at.name(), &info, 0) == 0 && !S_ISREG(info.st_mode)) return false;
+  const int fd =
+      openat(at.folder(), at.name(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ftruncate(fd, 0) != 0 ||
       fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
@@ -206,7 +273,10 @@ bool PageFile::Close() {
   return result == 0;
 }
 
-bool CreateFolder(const std::string& path) { return mkdir(path.c_str(), 0777) == 0; }
+bool CreateFolder(const std::string& path) {
+  const Located at(path);
+  return mkdirat(at.folder(), at.name(), 0777) == 0;
+}
 
 std::string CurrentDirectory() {
   std::vector<char> buffer(256);
@@ -217,7 +287,14 @@ std::string CurrentDirectory() {
   return buffer.data();
 }
 
-bool ChangeCurrentDirectory(const std::string& path) { return chdir(path.c_str()) == 0; }
+bool ChangeCurrentDirectory(const std::string& path) {
+  const Located at(path);
+  if (at.folder() == AT_FDCWD) return chdir(at.name()) == 0;
+  const int fd = openat(at.folder(), at.name(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  const bool entered = fd >= 0 && fchdir(fd) == 0;
+  if (fd >= 0) close(fd);
+  return entered;
+}
 
 void OpenWithDefaultProgram(const std::string& path) {
   // Reap openers started earlier; the browser they start lives on without us.
@@ -225,8 +302,7 @@ void OpenWithDefaultProgram(const std::string& path) {
       std::remove_if(spawnedOpeners.begin(), spawnedOpeners.end(),
                      [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; }),
       spawnedOpeners.end());
-  std::string target = path;
-  if (!target.empty() && target[0] == '-') target = "./" + target;  // never read as an option
+  std::string target = OpenerArgument(path);
   char program[] = "xdg-open";
   char* argv[] = {program, target.data(), nullptr};
   pid_t pid;
