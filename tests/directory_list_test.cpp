@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "gallery/runs.h"
 #include "os/os.h"
@@ -201,6 +202,92 @@ TEST(DirectoryList, FolderDeeperThanPathMax) {
 }
 #endif
 
+#ifdef _WIN32
+// A network folder as the working folder: the list shows the share's path, its root
+// "\\server\share\", opens folders there, and both runs write there.
+// FOTOPLET_TEST_SHARE names a writable share (tests/win32_share.sh makes one under
+// Wine); without one there is nothing to test on.
+TEST(DirectoryList, NetworkShare) {
+  const char* const share = std::getenv("FOTOPLET_TEST_SHARE");
+  if (share == nullptr) GTEST_SKIP() << "no share named in FOTOPLET_TEST_SHARE";
+  const std::string root = std::string(share) + "\\", folder = root + "fotky";
+  ASSERT_TRUE(os::CreateFolder(folder));
+  WriteFile(fs::u8path(folder + "\\low"), "léto_000001.jpg");
+  WriteFile(fs::u8path(folder + "\\high"), "léto_000001 velká.jpg");
+  const fs::path previous = fs::current_path();
+  ASSERT_TRUE(os::ChangeCurrentDirectory(folder));
+  EXPECT_EQ(os::CurrentDirectory(), folder);
+
+  DirectoryList list(os::CurrentDirectory());
+  EXPECT_EQ(list.Directory(), folder);
+  EXPECT_EQ(Names(list, true), (std::vector<std::string>{root, "fotky"}));
+  EXPECT_EQ(list.Entries()[0].path, root);
+  EXPECT_EQ(Names(list, false), (std::vector<std::string>{"high", "low"}));
+  ASSERT_TRUE(list.Open(3));  // "low"
+  EXPECT_EQ(list.Directory(), folder + "\\low");
+  EXPECT_EQ(os::CurrentDirectory(), folder + "\\low");
+  EXPECT_EQ(os::ListPlainFiles("."), std::vector<std::string>{"léto_000001.jpg"});
+  ASSERT_TRUE(list.Open(0));  // the share's root
+  EXPECT_EQ(list.Directory(), root);
+  // Windows names the share's root with its backslash, Wine without: a list made there
+  // shows the root either way.
+  EXPECT_EQ(DirectoryList(os::CurrentDirectory()).Directory(), root);
+  EXPECT_EQ(Names(list, false), std::vector<std::string>{"fotky"});
+  ASSERT_TRUE(list.Open(1));
+  EXPECT_EQ(os::CurrentDirectory(), folder);
+
+  testing_support::RecordingHost host;
+  GallerySettings settings;
+  settings.openWhenDone = false;
+  MakeGalleryLowHigh(settings, host);
+  MakeGalleryHighLow(settings, list.Directory() + "\\high", list.Directory() + "\\low", host);
+  EXPECT_EQ(host.messages,
+            (std::vector<std::string>{"Galerie index.htm vytvorena",
+                                      "Galerie " + folder + "\\high\\index.htm vytvorena"}));
+  const std::string entry =
+      "<a href=\"high/l\xE9to_000001 velk\xE1.jpg\"> <img src=\"low/l\xE9to_000001.jpg\"";
+  EXPECT_NE(testing_support::ReadFile("index.htm").find(entry), std::string::npos);
+  EXPECT_NE(testing_support::ReadFile(fs::u8path(folder + "\\high\\index.htm")).find(entry),
+            std::string::npos);
+  EXPECT_TRUE(fs::is_directory(fs::u8path(folder + "\\high\\low")));
+  EXPECT_TRUE(fs::is_directory(fs::u8path(folder + "\\high\\high")));
+  fs::current_path(previous);
+}
+#endif
+
+// The root of each kind of path and the folders below it: Windows' shares and long
+// forms keep their whole root, a POSIX path has only "/".
+TEST(SplitPath, RootThenFolders) {
+  const struct {
+    std::string path;
+    char separator;
+    std::string root;
+    std::vector<std::string> folders;
+  } cases[] = {
+      {R"(\\server\share\dir)", '\\', R"(\\server\share\)", {"dir"}},
+      {R"(\\server\share\)", '\\', R"(\\server\share\)", {}},
+      {R"(\\server\share)", '\\', R"(\\server\share\)", {}},
+      {R"(\\server\share\fotky\léto 2024)", '\\', R"(\\server\share\)", {"fotky", "léto 2024"}},
+      {R"(C:\)", '\\', R"(C:\)", {}},
+      {R"(C:\a\b)", '\\', R"(C:\)", {"a", "b"}},
+      {R"(C:\a\\b\)", '\\', R"(C:\)", {"a", "b"}},
+      {R"(\\?\C:\a)", '\\', R"(\\?\C:\)", {"a"}},
+      {R"(\\?\C:\)", '\\', R"(\\?\C:\)", {}},
+      {R"(\\?\UNC\server\share\a\b)", '\\', R"(\\?\UNC\server\share\)", {"a", "b"}},
+      {R"(\\?\unc\server\share)", '\\', R"(\\?\unc\server\share\)", {}},
+      {R"(\\.\C:\a)", '\\', R"(\\.\C:\)", {"a"}},
+      {"/", '/', "/", {}},
+      {"/home/jan/fotky", '/', "/", {"home", "jan", "fotky"}},
+      {"//server/share", '/', "/", {"server", "share"}},  // no shares on Linux
+      {R"(/a\\b)", '/', "/", {R"(a\\b)"}},
+  };
+  for (const auto& c : cases) {
+    const auto [root, folders] = SplitPath(c.path, c.separator);
+    EXPECT_EQ(root, c.root) << c.path;
+    EXPECT_EQ(folders, c.folders) << c.path;
+  }
+}
+
 // One pixel per character, whatever its UTF-8 length.
 int Characters(const std::string& text) {
   int count = 0;
@@ -223,6 +310,9 @@ TEST(ShortenPath, GivesWayFromTheFront) {
       {"/a/žluťoučký", 11, '/', ".../žluť..."},
       {"/a/žluťoučký", 6, '/', "..."},
       {"C:\\Fotky\\2004\\leto", 11, '\\', "C:\\...\\leto"},
+      {R"(\\server\fotky\2004\leto)", 23, '\\', R"(\\server\fotky\...\leto)"},
+      {R"(\\server\fotky\2004\leto)", 20, '\\', R"(...\leto)"},
+      {R"(\\server\fotky\)", 1, '\\', R"(\\server\fotky\)"},
       {"C:\\", 1, '\\', "C:\\"},
   };
   for (const auto& c : cases) {

@@ -1,19 +1,43 @@
 #include "hlavni/directory_list.h"
 
+#include <cctype>
 #include <utility>
 
 #include "os/os.h"
 
 namespace {
 
-// The root of an absolute path keeps its separator ("/", "C:\"); the folders below
-// it follow, one a piece. Empty pieces (doubled or trailing separators) are dropped.
+// Where the piece of `path` that begins at `from` ends: past its separator, or at
+// the end of the path.
+std::size_t PieceEnd(const std::string& path, std::size_t from, char separator) {
+  const std::size_t end = path.find(separator, from);
+  return end == std::string::npos ? path.size() : end + 1;
+}
+
+}  // namespace
+
 std::pair<std::string, std::vector<std::string>> SplitPath(const std::string& path,
                                                            char separator) {
-  std::size_t end = path.find(separator);
-  std::string root = end == std::string::npos ? path : path.substr(0, end + 1);
+  // "/" or "C:\"; on Windows also a share, "\\server\share\", and the long forms
+  // "\\?\C:\" and "\\?\UNC\server\share\" (or "\\.\" for "\\?\").
+  std::size_t rootEnd = PieceEnd(path, 0, separator);
+  const bool share = separator == '\\' && path.compare(0, 2, R"(\\)") == 0;
+  if (share) {
+    const bool longForm = path.size() >= 4 && (path[2] == '?' || path[2] == '.') && path[3] == '\\';
+    std::string unc = longForm ? path.substr(4, 4) : "";
+    for (char& c : unc) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (!longForm) {
+      rootEnd = PieceEnd(path, PieceEnd(path, 2, separator), separator);
+    } else if (unc == R"(UNC\)") {
+      rootEnd = PieceEnd(path, PieceEnd(path, 8, separator), separator);
+    } else {
+      rootEnd = PieceEnd(path, 4, separator);
+    }
+  }
+  std::string root = path.substr(0, rootEnd);
+  if (share && root.back() != separator) root += separator;  // a share's root ends with it
   std::vector<std::string> folders;
-  for (std::size_t at = root.size(); at < path.size();) {
+  for (std::size_t at = rootEnd; at < path.size();) {
     std::size_t next = path.find(separator, at);
     if (next == std::string::npos) next = path.size();
     if (next > at) folders.push_back(path.substr(at, next - at));
@@ -21,6 +45,8 @@ std::pair<std::string, std::vector<std::string>> SplitPath(const std::string& pa
   }
   return {root, folders};
 }
+
+namespace {
 
 std::string Join(const std::string& folder, const std::string& name, char separator) {
   if (!folder.empty() && folder.back() == separator) return folder + name;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct DirectoryEntry {
@@ -37,6 +38,12 @@ class DirectoryList {
   std::vector<DirectoryEntry> entries_;
   int current_ = 0;
 };
+
+// The root of an absolute path, which keeps its separator ("/", "C:\"; with '\' as
+// the separator also a share, "\\server\share\", and the long forms "\\?\C:\" and
+// "\\?\UNC\server\share\"), and the folders below it, one a piece. Empty pieces
+// (doubled or trailing separators) are dropped.
+std::pair<std::string, std::vector<std::string>> SplitPath(const std::string& path, char separator);
 
 // `path` (valid UTF-8) shortened to fit `width` as `measure` counts it: leading folders
 // give way to "...", then the root, then the end of the last name.
