@@ -134,6 +134,43 @@ TEST(LowHighRun, NameWithFolderPartWritesIntoThatFolder) {
   EXPECT_EQ(host.messages, std::vector<std::string>{"Galerie " + settings.fileName + " vytvorena"});
 }
 
+// A page name that ends with dots or spaces: Windows stores the page without them,
+// and both runs name and open the page as stored; elsewhere the name is kept.
+TEST(Runs, PageNameEndingWithDotsOrSpaces) {
+  const struct {
+    std::string typed, onWindows;
+  } cases[] = {
+      {"index.htm.", "index.htm"},
+      {"index.htm ", "index.htm"},
+      {"výlet.htm . .", "výlet.htm"},
+      {"a. b.htm", "a. b.htm"},
+  };
+  for (const auto& c : cases) {
+#ifdef _WIN32
+    const std::string stored = c.onWindows;
+#else
+    const std::string stored = c.typed;
+#endif
+    TempFolder here(true);
+    fs::create_directory("high");
+    GallerySettings settings = Quiet();
+    settings.fileName = c.typed;
+    RecordingHost host;
+    MakeGalleryLowHigh(settings, host);
+    const std::string inHigh = here.text() + os::kPathSeparator + "high";
+    MakeGalleryHighLow(settings, inHigh, inHigh, host);
+    EXPECT_EQ(host.messages, (std::vector<std::string>{
+                                 "Galerie " + stored + " vytvorena",
+                                 "Galerie " + inHigh + os::kPathSeparator + stored + " vytvorena"}))
+        << c.typed;
+    EXPECT_EQ(os::ListPlainFiles("."), std::vector<std::string>{stored}) << c.typed;
+    EXPECT_EQ(os::ListPlainFiles("high"), std::vector<std::string>{stored}) << c.typed;
+    settings.openWhenDone = true;
+    MakeGalleryLowHigh(settings, host);
+    EXPECT_EQ(host.opened, std::vector<std::string>{stored}) << c.typed;
+  }
+}
+
 TEST(HighLowRun, PageMatchesGoldenAndFoldersAreCreated) {
   TempFolder root;
   const fs::path chosen = root.path() / "chosen", all = root.path() / "all";

@@ -266,6 +266,37 @@ TEST(Win32PageFile, TextModeCreateAndTruncate) {
   EXPECT_FALSE(file.Create(folder.text() + "\\a\"b.htm"));  // a name Windows refuses
 }
 
+// Windows drops the dots and spaces that end a path's last name, except in the long
+// form; StoredName gives the path as stored, and a file created under the typed
+// name is found under it.
+TEST(Win32PageFile, StoredNameDropsWhatWindowsDrops) {
+  TempFolder here(true);
+  const struct {
+    std::string typed, stored;
+  } cases[] = {
+      {"index.htm.", "index.htm"},
+      {"index.htm. . ", "index.htm"},
+      {"dir\\index.htm ", "dir\\index.htm"},
+      {"dir/léto.htm..", "dir/léto.htm"},
+      {"C:index.htm.", "C:index.htm"},
+      {"dir.\\a.htm", "dir.\\a.htm"},  // a folder part stays as typed
+      {"a.b c", "a.b c"},
+      {"...", "..."},  // nothing would be left: kept, and refused as it is
+      {"dir\\..", "dir\\.."},
+      {"C:.", "C:."},
+      {R"(\\?\C:\dir\index.htm.)", R"(\\?\C:\dir\index.htm.)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(os::StoredName(c.typed), c.stored) << c.typed;
+
+  ASSERT_TRUE(os::CreateFolder("dir"));
+  for (const char* typed : {"dir\\index.htm.", "dir\\index.htm  "}) {
+    os::PageFile page;
+    ASSERT_TRUE(page.Create(typed)) << typed;
+    EXPECT_TRUE(page.Close());
+    EXPECT_EQ(os::ListPlainFiles("dir"), std::vector<std::string>{"index.htm"}) << typed;
+  }
+}
+
 // Only a file on a disk becomes the page: a reserved device name in any folder,
 // with or without an extension, a device path and a folder are refused, and
 // nothing is created or emptied. Names that merely begin like a device are files.

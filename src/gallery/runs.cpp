@@ -18,7 +18,7 @@ void ReportUnwritable(const std::string& shown, bool lowHigh, RunHost& host) {
 }  // namespace
 
 void MakeGalleryLowHigh(const GallerySettings& settings, RunHost& host) {
-  const std::string fileName = settings.fileName;
+  const std::string fileName = os::StoredName(settings.fileName);  // what the messages name
   GalleryPageWriter page;
   if (!page.BeginPage(fileName, settings)) {
     ReportUnwritable(fileName, true, host);
@@ -39,7 +39,7 @@ void MakeGalleryLowHigh(const GallerySettings& settings, RunHost& host) {
 
 void MakeGalleryHighLow(const GallerySettings& settings, const std::string& highDir,
                         const std::string& lowDir, RunHost& host) {
-  const std::string pagePath = highDir + os::kPathSeparator + settings.fileName;
+  const std::string pagePath = os::StoredName(highDir + os::kPathSeparator + settings.fileName);
   // A list whose folder is gone has no directory: writing there would mean the
   // file system's root or the current directory, neither of which the user chose.
   if (highDir.empty() || lowDir.empty()) {

@@ -47,6 +47,12 @@ class PageFile {
   std::intptr_t handle_ = -1;
 };
 
+// The path under which a file created as `path` is stored: on Windows without the
+// dots and spaces that end its last name, which Windows drops ("index.htm." is
+// stored as "index.htm"); a long-form path ("\\?\...") and a last name of dots and
+// spaces alone stay as they are. Elsewhere `path` itself.
+std::string StoredName(const std::string& path);
+
 bool CreateFolder(const std::string& path);
 // The absolute path of the current directory; "" when it has none (it was deleted).
 std::string CurrentDirectory();

@@ -273,6 +273,8 @@ bool PageFile::Close() {
   return result == 0;
 }
 
+std::string StoredName(const std::string& path) { return path; }
+
 bool CreateFolder(const std::string& path) {
   const Located at(path);
   return mkdirat(at.folder(), at.name(), 0777) == 0;

@@ -133,6 +133,15 @@ bool PageFile::Close() {
   return closed != 0;
 }
 
+std::string StoredName(const std::string& path) {
+  if (path.compare(0, 4, R"(\\?\)") == 0) return path;  // taken as it stands
+  std::size_t start = path.find_last_of("\\/") + 1;     // 0 when there is no folder part
+  if (start == 0 && path.size() >= 2 && path[1] == ':') start = 2;  // "C:name"
+  std::size_t end = path.size();
+  while (end > start && (path[end - 1] == '.' || path[end - 1] == ' ')) --end;
+  return end == start ? path : path.substr(0, end);
+}
+
 bool CreateFolder(const std::string& path) {
   return CreateDirectoryW(Wide(path).c_str(), nullptr) != 0;
 }
