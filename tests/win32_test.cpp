@@ -297,6 +297,44 @@ TEST(Win32PageFile, StoredNameDropsWhatWindowsDrops) {
   }
 }
 
+// The shell is handed the page's full path, whatever the name looks like (an
+// address, an option, a web host), and opens that file with the program its type
+// is registered to: here one that records its argument.
+TEST(Win32Open, ShellGetsTheFullPath) {
+  TempFolder here(true);
+  const std::string record = here.text() + "\\opened.txt";
+  const std::wstring command =
+      os::Wide(R"(C:\windows\system32\cmd.exe /c echo %1>")" + record + "\"");
+  const auto set = [](const wchar_t* key, const std::wstring& value) {
+    HKEY made;
+    if (RegCreateKeyExW(HKEY_CLASSES_ROOT, key, 0, nullptr, 0, KEY_WRITE, nullptr, &made,
+                        nullptr) != ERROR_SUCCESS) {
+      return false;
+    }
+    const bool written =
+        RegSetValueExW(made, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                       static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
+    RegCloseKey(made);
+    return written;
+  };
+  ASSERT_TRUE(set(L".fotoplettest", L"FotopletTest"));
+  ASSERT_TRUE(set(L"FotopletTest\\shell\\open\\command", command));
+  ASSERT_TRUE(os::CreateFolder("sub"));
+  for (const std::string name :
+       {"page.fotoplettest", "http:x.fotoplettest", "-x.fotoplettest", "www.page.fotoplettest",
+        "a b.fotoplettest", "sub\\in.fotoplettest"}) {
+    WriteFile(".", name);
+    fs::remove(record);
+    os::OpenWithDefaultProgram(name);
+    for (int i = 0; i < 1000 && ReadFile(record).find('\n') == std::string::npos; ++i) Sleep(10);
+    EXPECT_EQ(ReadFile(record), here.text() + "\\" + name + "\r\n") << name;
+  }
+  for (const wchar_t* made : {L"FotopletTest\\shell\\open\\command", L"FotopletTest\\shell\\open",
+                              L"FotopletTest\\shell", L"FotopletTest", L".fotoplettest"}) {
+    RegDeleteKeyW(HKEY_CLASSES_ROOT, made);
+  }
+}
+
 // Only a file on a disk becomes the page: a reserved device name in any folder,
 // with or without an extension, a device path and a folder are refused, and
 // nothing is created or emptied. Names that merely begin like a device are files.

@@ -160,8 +160,24 @@ bool ChangeCurrentDirectory(const std::string& path) {
   return SetCurrentDirectoryW(Wide(path).c_str()) != 0;
 }
 
+// The full path: the shell reads a relative name its own way (letters and a colon
+// as an address, a bare name looked for along its search path); a full path it
+// takes for the file it names.
 void OpenWithDefaultProgram(const std::string& path) {
-  ShellExecuteW(nullptr, L"open", Wide(path).c_str(), nullptr, nullptr, SW_SHOWDEFAULT);
+  const std::wstring wide = Wide(path);
+  std::vector<wchar_t> full(MAX_PATH + 1);
+  for (;;) {
+    const DWORD length =
+        GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (length == 0) {
+      full.assign(wide.begin(), wide.end());  // no full path to be had: the path as given
+      full.push_back(L'\0');
+      break;
+    }
+    if (length < full.size()) break;
+    full.resize(length + 1);  // too small: `length` is the size it needs
+  }
+  ShellExecuteW(nullptr, L"open", full.data(), nullptr, nullptr, SW_SHOWDEFAULT);
 }
 
 }  // namespace os
