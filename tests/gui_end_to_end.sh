@@ -63,7 +63,7 @@ geometry() { xdotool getwindowgeometry "$window" | grep -o '[0-9]*x[0-9]*$'; }
 # Alt+L: the low-to-high run in the start folder, opened with xdg-open.
 xdotool key alt+l
 wait_for lines_in "$tools/opened" 1
-[ "$(sed -n 1p "$tools/opened")" = "$work|index.htm" ] || fail "opened: $(cat "$tools/opened")"
+[ "$(sed -n 1p "$tools/opened")" = "$work|./index.htm" ] || fail "opened: $(cat "$tools/opened")"
 grep -q '<a href="high/DSC00001abcXYZ.jpg"> <img src="low/DSC00001abc.jpg" alt="DSC00001abc.jpgYZ"></a>' \
   "$work/index.htm" || fail "index.htm lacks the linked pair"
 grep -q '^<img src="low/DSC00009zzz.jpg" alt="DSC00009zzz.jpg">' "$work/index.htm" ||
@@ -83,7 +83,7 @@ xdotool key Tab Tab Tab Down Down Down Down Return
 sleep 0.3
 xdotool key alt+l
 wait_for lines_in "$tools/opened" 2
-[ "$(sed -n 2p "$tools/opened")" = "$work/čtvrtek|index.htm" ] ||
+[ "$(sed -n 2p "$tools/opened")" = "$work/čtvrtek|./index.htm" ] ||
   fail "opened: $(cat "$tools/opened")"
 grep -q '<a href="high/Růže0000001xl.jpg">' <(iconv -f WINDOWS-1250 -t UTF-8 "$work/čtvrtek/index.htm") ||
   fail "čtvrtek/index.htm lacks the Czech pair"
