@@ -34,7 +34,7 @@ class Located {
  public:
   explicit Located(const std::string& path) : name_(path) {
     const std::size_t slash = path.find_last_of('/');
-    if (path.size() < PATH_MAX || slash == std::string::npos) return;
+    if (path.size() < PATH_MAX || slash == std::string::npos || slash == 0) return;
     name_ = slash + 1 < path.size() ? path.substr(slash + 1) : ".";  // "dir/" is "dir/."
     // The first piece keeps the path's leading "/"; each later one is relative to
     // the folder before it.
