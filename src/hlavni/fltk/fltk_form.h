@@ -46,11 +46,14 @@ class FltkForm : public Fl_Double_Window, public application::MainWindow {
   std::string Text(Control id) const override;
   bool Checked(Control id) const override;
   std::string Directory(Control id) const override;
+  void ShowDirectory(Control id, const std::string& directory) override;
   void ShowMessage(const std::string& text) override;
   void Close() override;
 
  protected:
   void draw() override;
+  // A folder dropped anywhere on the window (text/uri-list) goes to TFhlavni.
+  int handle(int event) override;
 
  private:
   Fl_Widget* Create(const ControlDef& def);
