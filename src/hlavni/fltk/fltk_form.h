@@ -30,6 +30,9 @@ class FltkForm : public Fl_Double_Window, public application::MainWindow {
   void Show() override { show(); }
   void RunMessageLoop() override;
 
+  // A folder dropped anywhere on the window (text/uri-list) goes to TFhlavni.
+  int handle(int event) override;
+
   Fl_Widget* widget(Control id) const { return widgets_[static_cast<int>(id)]; }
   DirectoryBrowser* browser(Control id) const;
   const Scale& scale() const { return scale_; }
@@ -52,8 +55,6 @@ class FltkForm : public Fl_Double_Window, public application::MainWindow {
 
  protected:
   void draw() override;
-  // A folder dropped anywhere on the window (text/uri-list) goes to TFhlavni.
-  int handle(int event) override;
 
  private:
   Fl_Widget* Create(const ControlDef& def);

@@ -1,7 +1,6 @@
 #include "hlavni/win32/win32_form.h"
 
 #include <commctrl.h>
-#include <shellapi.h>  // after windows.h, which it needs
 
 #include <algorithm>
 #include <exception>

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <shellapi.h>  // HDROP; after windows.h, which it needs
+
 #include <map>
 #include <memory>
 #include <string>
