@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
-#include <shellapi.h>
+#include <shlobj.h>  // DROPFILES
 
 #include <algorithm>
 #include <cstdlib>
