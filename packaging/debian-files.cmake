@@ -1,6 +1,6 @@
 # Run by CPack on the staged Debian package before it is packed: adds the files
 # Debian expects in every package (copyright, change log) and compresses the
-# manual page, as Debian's policy asks.
+# manual pages, as Debian's policy asks.
 set(root ${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX})
 set(doc ${root}/${CPACK_FOTOPLET_DOC_DIR})
 
@@ -27,5 +27,8 @@ execute_process(COMMAND strip --remove-section=.comment --remove-section=.note
 
 # -n: no name or time stamp in the archive, so that the package's bytes repeat.
 execute_process(COMMAND gzip -9nf changelog WORKING_DIRECTORY ${doc} COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND gzip -9nf fotoplet.1 WORKING_DIRECTORY ${root}/${CPACK_FOTOPLET_MAN_DIR}/man1
-                COMMAND_ERROR_IS_FATAL ANY)
+foreach(section man1 cs/man1)  # the English and the Czech manual page
+  execute_process(COMMAND gzip -9nf fotoplet.1
+                  WORKING_DIRECTORY ${root}/${CPACK_FOTOPLET_MAN_DIR}/${section}
+                  COMMAND_ERROR_IS_FATAL ANY)
+endforeach()

@@ -51,12 +51,12 @@ report=$(lintian --pedantic --display-info "$deb" 2>&1 | grep -v 'running with r
 
 # The package holds the installed layout: the same files with the same content,
 # owned by root; Debian's own additions are the copyright file and the change
-# log, and the manual page is compressed.
+# log, and the manual pages (English and Czech) are compressed.
 root=$work/deb
 dpkg-deb -x "$deb" "$root"
 DESTDIR=$work/install cmake --install "$build" --prefix /usr >/dev/null
 installed=$(cd "$work/install" && find . -type f -printf '%P\n' | LC_ALL=C sort)
-expected=$( (sed 's|^usr/share/man/man1/fotoplet.1$|&.gz|' <<<"$installed"
+expected=$( (sed 's|^usr/share/man/\(cs/\)\?man1/fotoplet.1$|&.gz|' <<<"$installed"
   echo usr/share/doc/fotoplet/copyright
   echo usr/share/doc/fotoplet/changelog.gz) | LC_ALL=C sort)
 packed=$(cd "$root" && find . -type f -printf '%P\n' | LC_ALL=C sort)
@@ -65,7 +65,7 @@ $(diff <(echo "$expected") <(echo "$packed"))"
 while read -r file; do
   case "$file" in
     usr/bin/fotoplet) ;;  # stripped in the package
-    usr/share/man/man1/fotoplet.1)
+    usr/share/man/man1/fotoplet.1 | usr/share/man/cs/man1/fotoplet.1)
       zcat "$root/$file.gz" | cmp -s - "$work/install/$file" || fail "$file differs" ;;
     *) cmp -s "$root/$file" "$work/install/$file" || fail "$file differs" ;;
   esac

@@ -244,6 +244,59 @@ TEST_F(DirectoryLists, LongPathIsShortenedToItsLabel) {
   EXPECT_EQ(shown.substr(shown.size() - 28), "/velmi-dlouhy-nazev-slozky-5");
 }
 
+// A folder dropped from a file manager, as FLTK delivers it on X11: the drag over
+// an edit box, the drop, then the text/uri-list pasted to the widget that took it.
+// The window takes it wherever it lands; both lists and their labels follow, and
+// the shown window equals a full repaint.
+TEST_F(Window, DroppedFolderOpensInBothLists) {
+  TempFolder temp(true);
+  const fs::path trip = temp.path() / fs::u8path("Dovolená 2024");
+  fs::create_directories(trip / "low");
+  fs::create_directories(trip / "high");
+  testing_support::WriteFile(trip / "low", "DSC00001abc.jpg");
+  Press(Control::Bmakehl);  // the panel shown
+  window->wait_for_expose();
+  Fl::flush();
+
+  Fl_Widget* title = window->widget(Control::Etitle);
+  Fl::e_x = title->x() + 5;
+  Fl::e_y = title->y() + 5;
+  Fl::e_x_root = window->x() + Fl::e_x;
+  Fl::e_y_root = window->y() + Fl::e_y;
+  EXPECT_NE(Fl::handle(FL_DND_ENTER, window.get()), 0);
+  EXPECT_NE(Fl::handle(FL_DND_DRAG, window.get()), 0);
+  EXPECT_NE(Fl::handle(FL_DND_RELEASE, window.get()), 0);
+  ASSERT_EQ(Fl::belowmouse(), window.get());
+  const std::string before = Get<Fl_Input>(Control::Etitle)->value();
+  std::string dropped = "file://" + temp.text() + "/Dovolen%C3%A1%202024/low/DSC00001abc.jpg\r\n";
+  Fl::e_text = dropped.data();
+  Fl::e_length = static_cast<int>(dropped.size());
+  EXPECT_EQ(Fl::belowmouse()->handle(FL_PASTE), 1);
+
+  const std::string low = temp.text() + "/Dovolená 2024/low";  // the file's folder
+  EXPECT_EQ(os::CurrentDirectory(), low);
+  for (Control id : {Control::DLBHigh, Control::DLBLow}) {
+    EXPECT_EQ(window->Directory(id), low);
+    const DirectoryList& list = window->browser(id)->list();
+    EXPECT_EQ(list.Entries()[list.CurrentIndex()].name, "low");
+    EXPECT_EQ(window->browser(id)->selected(), list.CurrentIndex());
+    const std::string label = static_cast<TextBox*>(window->widget(PathLabelOf(id)))->text();
+    EXPECT_EQ(label.substr(label.size() - 19), "/Dovolená 2024/low") << label;
+  }
+  EXPECT_EQ(Get<Fl_Input>(Control::Etitle)->value(), before);  // nothing pasted into the edit
+  fltk_testing::ExpectFullRepaint(*window, "a folder dropped");
+  if (const char* dumps = std::getenv("FOTOPLET_SCREEN_DUMPS")) {
+    pixels::Save(fltk_testing::Capture(*window), std::string(dumps) + "/dropped-fltk.ppm");
+  }
+
+  // A drop that names no local file changes nothing.
+  dropped = "http://example.org/a.jpg\r\n";
+  Fl::e_text = dropped.data();
+  Fl::e_length = static_cast<int>(dropped.size());
+  EXPECT_EQ(window->handle(FL_PASTE), 0);
+  EXPECT_EQ(window->Directory(Control::DLBLow), low);
+}
+
 // Inspects an open message box and presses its button; looks again shortly after.
 void CloseMessageBoxes(void* seen) {
   auto* out = static_cast<std::vector<std::string>*>(seen);

@@ -2,20 +2,26 @@
 # The real program on a display (Xvfb), driven with xdotool in a temporary folder:
 # both runs from the keyboard, the directory lists choosing the folders, Escape
 # leaving the window open, Alt+K ending the program; the window at the scale the
-# display's Xft.dpi or FOTOPLET_SCALE asks for. A stand-in xdg-open on PATH
-# records what the program asks to open.
+# display's Xft.dpi or FOTOPLET_SCALE asks for; --help and --version without a
+# display; a folder given as the desktop entry's Exec line gives it, started from
+# "/"; a folder that cannot be opened. A stand-in xdg-open on PATH records what the
+# program asks to open. HOME is a fresh folder that must stay empty.
 #   gui_end_to_end.sh PROGRAM
 set -euo pipefail
 program=$1
 
+desktop_entry="$(cd "$(dirname "$0")/.." && pwd)/packaging/fotoplet.desktop"
+
 work=$(mktemp -d)
 tools=$(mktemp -d)
+home=$(mktemp -d)
+export HOME=$home
 pid=
 watcher=
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
   [ -n "$watcher" ] && kill "$watcher" 2>/dev/null
-  rm -rf "$work" "$tools"
+  rm -rf "$work" "$tools" "$home"
 }
 trap cleanup EXIT
 
@@ -39,6 +45,23 @@ set -e
 [ "$(printf '%s\n' "$message" | wc -l)" -eq 1 ] || fail "no display: '$message'"
 [[ "$message" == fotoplet:* ]] || fail "no display: '$message'"
 
+# --help and --version: on standard output, status 0, no display needed. An unknown
+# option: the usage on standard error, status 2; "--" ends the options.
+version=$(env -u DISPLAY "$program" --version) || fail "--version: exit status $?"
+[[ "$version" =~ ^Fotoplet\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version: '$version'"
+usage=$(env -u DISPLAY "$program" --help) || fail "--help: exit status $?"
+grep -q '^Usage: fotoplet \[FOLDER\]$' <<<"$usage" || fail "--help: '$usage'"
+grep -q 'man fotoplet' <<<"$usage" || fail "--help names no manual: '$usage'"
+set +e
+env -u DISPLAY "$program" --bogus >"$work/out" 2>"$work/err"
+status=$?
+set -e
+[ "$status" -eq 2 ] || fail "an unknown option: exit status $status"
+[ ! -s "$work/out" ] || fail "an unknown option printed on standard output"
+[ "$(head -n 1 "$work/err")" = "fotoplet: unknown option '--bogus'" ] || fail "$(cat "$work/err")"
+grep -q '^Usage: fotoplet \[FOLDER\]$' "$work/err" || fail "an unknown option: no usage"
+rm -f "$work/out" "$work/err"
+
 # The start folder: low/ and high/ with one pair and one thumbnail alone;
 # čtvrtek/ another set; výběr/ hand-picked photos whose thumbnails are in čtvrtek/low.
 touch_in() {
@@ -57,7 +80,8 @@ pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Fotoplet$' | head -n 1)
 xdotool mousemove 210 118 windowfocus --sync "$window"
 sleep 0.3
-geometry() { xdotool getwindowgeometry "$window" | grep -o '[0-9]*x[0-9]*$'; }
+geometry_of() { xdotool getwindowgeometry "$1" | grep -o '[0-9]*x[0-9]*$'; }
+geometry() { geometry_of "$window"; }
 [ "$(geometry)" = 466x298 ] || fail "collapsed window is $(geometry)"
 
 # Alt+L: the low-to-high run in the start folder, opened with xdg-open.
@@ -143,4 +167,64 @@ expect_sizes 583x373 583x498
 xprop -root -remove RESOURCE_MANAGER
 kill "$watcher"
 watcher=
+
+# The desktop entry's Exec line with its %f filled in as a launcher does for a folder
+# chosen with "Open with", started from "/": the window opens in that folder, and
+# Alt+L writes the page there. The entry names the program "fotoplet", found on PATH.
+ln -s "$(realpath "$program")" "$tools/fotoplet"
+touch_in "$work/Dovolená 2024/low" DSC00003ccc.jpg
+touch_in "$work/Dovolená 2024/high" DSC00003cccXL.jpg
+exec_line=$(sed -n 's/^Exec=//p' "$desktop_entry")
+[ "$exec_line" = "fotoplet %f" ] || fail "the desktop entry's Exec is '$exec_line'"
+command=()
+for word in $exec_line; do
+  if [ "$word" = %f ]; then command+=("$work/Dovolená 2024"); else command+=("$word"); fi
+done
+cd /
+"${command[@]}" &
+pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Fotoplet$' | head -n 1)
+xdotool mousemove 210 118 windowfocus --sync "$window"
+sleep 0.3
+xdotool key alt+l
+wait_for lines_in "$tools/opened" 4
+[ "$(sed -n 4p "$tools/opened")" = "$work/Dovolená 2024|index.htm" ] ||
+  fail "opened: $(cat "$tools/opened")"
+grep -q '<a href="high/DSC00003cccXL.jpg">' "$work/Dovolená 2024/index.htm" ||
+  fail "the folder's index.htm lacks its pair"
+[ ! -e /index.htm ] || fail "the page was written into /"
+xdotool key alt+k
+wait "$pid" || fail "exit status $? after a folder argument"
+pid=
+
+# A folder that cannot be opened: the same line on standard error and in a message
+# box; then the window opens in the current folder, and nothing is created.
+mkdir "$work/jinde"
+cd "$work/jinde"
+"$program" "$work/chybí" 2>"$work/err" &
+pid=$!
+box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Fotoplet$' | head -n 1)
+expected="Složku „$work/chybí“ nelze otevřít: taková složka neexistuje."
+[ "$(cat "$work/err")" = "fotoplet: $expected" ] || fail "standard error: $(cat "$work/err")"
+[ "$(geometry_of "$box")" != 466x298 ] || fail "the window opened before the message box"
+xdotool windowfocus --sync "$box" key Return
+# The main window, once the box is gone.
+main_window() {
+  window=$(xdotool search --onlyvisible --name '^Fotoplet$' | head -n 1)
+  [ -n "$window" ] && [ "$window" != "$box" ] && [ "$(geometry_of "$window")" = 466x298 ]
+}
+wait_for main_window
+xdotool mousemove 210 118 windowfocus --sync "$window"
+sleep 0.3
+xdotool key alt+l
+wait_for lines_in "$tools/opened" 5
+[ "$(sed -n 5p "$tools/opened")" = "$work/jinde|index.htm" ] || fail "opened: $(cat "$tools/opened")"
+xdotool key alt+k
+wait "$pid" || fail "exit status $? after a folder that cannot be opened"
+pid=
+[ ! -e "$work/chybí" ] || fail "the folder that could not be opened was created"
+cd /
+
+# Nothing was written into the home folder (FLTK keeps its preferences there).
+[ -z "$(find "$home" -mindepth 1)" ] || fail "written into HOME: $(find "$home" -mindepth 1)"
 echo "end to end: all steps passed"

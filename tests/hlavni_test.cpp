@@ -53,6 +53,10 @@ class FakeView : public FormView {
   std::string Directory(Control id) const override {
     return id == Control::DLBHigh ? highDir : id == Control::DLBLow ? lowDir : "?";
   }
+  void ShowDirectory(Control id, const std::string& directory) override {
+    (id == Control::DLBHigh ? highDir : lowDir) = directory;
+    shown.emplace_back(id, directory);
+  }
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   void Close() override { closed = true; }
 
@@ -60,6 +64,7 @@ class FakeView : public FormView {
   std::map<Control, ControlState> controls;
   std::string highDir = "/fotky/vyber";
   std::string lowDir = "/fotky/low";
+  std::vector<std::pair<Control, std::string>> shown;  // ShowDirectory's calls
   std::vector<std::string> messages;
   bool closed = false;
 };
@@ -271,6 +276,50 @@ TEST(TFhlavni, BendClosesAndOnlyButtonsAct) {
   EXPECT_TRUE(recorder.settings.empty());
   form.Click(Control::Bend);
   EXPECT_TRUE(view.closed);
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder dropped on the window becomes the current directory and both lists show
+// it; a file names its folder; one that cannot be opened changes nothing but a message.
+TEST(TFhlavni, DroppedFolderOpensInBothLists) {
+  const fs::path before = fs::current_path();
+  TempFolder temp;
+  fs::create_directories(temp.path() / "vylet" / "low");
+  testing_support::WriteFile(temp.path() / "vylet" / "low", "DSC00001abc.jpg");
+  FakeView view;
+  TFhlavni form(view);
+  form.FormCreate();
+
+  form.FolderDropped(temp.text() + os::kPathSeparator + "vylet");
+  const std::string trip = os::CurrentDirectory();
+  EXPECT_TRUE(fs::equivalent(trip, temp.path() / "vylet"));
+  EXPECT_EQ(view.shown, (std::vector<std::pair<Control, std::string>>{{Control::DLBHigh, trip},
+                                                                      {Control::DLBLow, trip}}));
+  EXPECT_TRUE(view.messages.empty());
+
+  view.shown.clear();
+  form.FolderDropped((temp.path() / "vylet" / "low" / "DSC00001abc.jpg").string());
+  const std::string low = os::CurrentDirectory();
+  EXPECT_TRUE(fs::equivalent(low, temp.path() / "vylet" / "low"));
+  EXPECT_EQ(view.shown, (std::vector<std::pair<Control, std::string>>{{Control::DLBHigh, low},
+                                                                      {Control::DLBLow, low}}));
+
+  view.shown.clear();
+  const std::string missing = temp.text() + os::kPathSeparator + "chybi";
+  form.FolderDropped(missing);
+  EXPECT_TRUE(view.shown.empty());
+  EXPECT_EQ(view.highDir, low);
+  EXPECT_EQ(view.lowDir, low);
+  EXPECT_EQ(os::CurrentDirectory(), low);
+  EXPECT_EQ(view.messages, std::vector<std::string>{"Složku „" + missing +
+                                                    "“ nelze otevřít: taková složka neexistuje."});
+  EXPECT_FALSE(fs::exists(missing));
+  fs::current_path(before);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ share/icons/hicolor/256x256/apps/fotoplet.png
 share/icons/hicolor/32x32/apps/fotoplet.png
 share/icons/hicolor/48x48/apps/fotoplet.png
 share/icons/hicolor/64x64/apps/fotoplet.png
+share/man/cs/man1/fotoplet.1
 share/man/man1/fotoplet.1
 share/metainfo/org.example.fotoplet.metainfo.xml"
 installed=$(cd "$usr" && find . -type f -printf '%P\n' | LC_ALL=C sort)
@@ -41,12 +42,31 @@ cmp -s "$usr/share/doc/fotoplet/LICENSE" "$source/LICENSE" || fail "LICENSE diff
 desktop=$usr/share/applications/fotoplet.desktop
 report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $report"
 [ -z "$report" ] || fail "desktop-file-validate: $report"
-for line in 'Type=Application' 'Name=Fotoplet' 'Exec=fotoplet' 'Icon=fotoplet' 'Terminal=false' \
-  'Categories=Graphics;Photography;' 'StartupWMClass=Fotoplet'; do
+for line in 'Type=Application' 'Name=Fotoplet' 'Exec=fotoplet %f' 'Icon=fotoplet' 'Terminal=false' \
+  'Categories=Graphics;Photography;' 'MimeType=inode/directory;' 'StartupWMClass=Fotoplet'; do
   grep -qxF "$line" "$desktop" || fail "the desktop entry lacks $line"
 done
 grep -q '^Comment=.' "$desktop" || fail "the desktop entry lacks an English comment"
 grep -q '^Comment\[cs\]=.' "$desktop" || fail "the desktop entry lacks a Czech comment"
+
+# Offered for folders ("Open with"), never made their default: the desktop database
+# lists the entry for inode/directory, and where a file manager is the default (as
+# every desktop sets it) it stays so; nothing installed names a default.
+desktops=$work/desktops
+mkdir -p "$desktops/applications" "$work/config"
+cp "$desktop" "$desktops/applications/"
+printf '[Desktop Entry]\nType=Application\nName=Files\nExec=files %%U\nMimeType=inode/directory;\n' \
+  >"$desktops/applications/files.desktop"
+printf '[Default Applications]\ninode/directory=files.desktop\n' >"$desktops/applications/mimeapps.list"
+update-desktop-database "$desktops/applications"
+grep -qx 'inode/directory=\(.*;\)\?fotoplet.desktop;.*' "$desktops/applications/mimeinfo.cache" ||
+  fail "the desktop database does not offer Fotoplet for folders: $(cat "$desktops/applications/mimeinfo.cache")"
+default=$(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION XDG_DATA_HOME="$work/none" \
+  XDG_DATA_DIRS="$desktops" XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/config" \
+  xdg-mime query default inode/directory)
+[ "$default" = files.desktop ] || fail "the default for folders became '$default'"
+! find "$usr" -name 'mimeapps.list' -o -name 'defaults.list' | grep -q . ||
+  fail "a default application list is installed"
 
 # The AppStream metadata, alone and with the desktop entry and icons it names.
 metainfo=$usr/share/metainfo/org.example.fotoplet.metainfo.xml
@@ -57,16 +77,32 @@ grep -q "<release version=\"$version\" date=\"[0-9-]*\"/>" "$metainfo" ||
   fail "the metadata does not release version $version"
 grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "the metadata names no MIT licence"
 
-# The manual page: no warning from groff, the Czech captions as on the window
-# (read from lines long enough to hold each paragraph whole).
-page=$usr/share/man/man1/fotoplet.1
-warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
-[ -z "$warnings" ] || fail "man: $warnings"
-LC_ALL=C.UTF-8 MANWIDTH=1000 man -l "$page" | tr -s ' ' >"$work/man.txt"
-for text in 'fotoplet - make an HTML gallery page' 'Vytvoř galerii (L->H)' 'Vytvoř galerii (H->L)' \
-  'Skrýt výběr' 'Po dokončení otevřít v internetovém prohlížeči' 'index.htm' "Fotoplet $version"; do
-  grep -qF "$text" "$work/man.txt" || fail "the manual page lacks '$text'"
+# The manual pages, English and Czech: no warning from groff, the synopsis, the
+# folder argument, the keys and the pairing rule, the Czech captions as on the
+# window (read from lines long enough to hold each paragraph whole); man finds the
+# Czech one for "man -L cs".
+for lang in en cs; do
+  page=$usr/share/man/man1/fotoplet.1
+  [ "$lang" = en ] || page=$usr/share/man/$lang/man1/fotoplet.1
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man ($lang): $warnings"
+  LC_ALL=C.UTF-8 MANWIDTH=1000 man -l "$page" | tr -s ' ' >"$work/man.txt"
+  texts=('Vytvoř galerii (L->H)' 'Vytvoř galerii (H->L)' 'Skrýt výběr' 'Konec'
+    'Po dokončení otevřít v internetovém prohlížeči' 'index.htm' "Fotoplet $version"
+    'Alt+L' 'Alt+H' 'Alt+S' 'Alt+K' '--help' '--version')
+  if [ "$lang" = en ]; then
+    texts+=('fotoplet - make an HTML gallery page' 'fotoplet [--] [FOLDER]' 'STARTING IN A FOLDER'
+      'Open with' 'first 11 characters of their names agree' 'each pairs with the first')
+  else
+    texts+=('fotoplet - HTML stránka s galerií' 'fotoplet [--] [SLOŽKA]' 'SPUŠTĚNÍ VE SLOŽCE'
+      'Otevřít pomocí' 'shoduje prvních 11 znaků jejich názvů' 'každý se spáruje s prvním')
+  fi
+  for text in "${texts[@]}"; do
+    grep -qF -- "$text" "$work/man.txt" || fail "the manual page ($lang) lacks '$text'"
+  done
 done
+LC_ALL=C.UTF-8 MANPATH=$usr/share/man man -L cs fotoplet 2>/dev/null | grep -q 'JAK SE SNÍMKY PÁRUJÍ' ||
+  fail "man -L cs fotoplet does not show the Czech page"
 
 # The icons: each size a PNG of that size with an alpha channel, holding exactly
 # the pixels the drawing gives (a bare RGBA dump by the same writer, read back by

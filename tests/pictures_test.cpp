@@ -1,6 +1,6 @@
-// The icon at each size it is shipped in: square RGBA, transparent around a print
-// whose margins grow with the side, a white border, the landscape inside. Image1
-// at each scale: the designed picture, drawn smoothly at the scaled size.
+// The icon at each size it is shipped in: square RGBA, a small and a large print,
+// each with a white border and a shadow, on a transparent ground. Image1 at each
+// scale: the designed picture, drawn smoothly at the scaled size.
 #include "hlavni/pictures.h"
 
 #include <gtest/gtest.h>
@@ -22,14 +22,22 @@ Pixel At(const Picture& picture, int x, int y) {
   return {p[0], p[1], p[2], p[3]};
 }
 
-TEST(DrawIcon, EverySizeFramesThePrintAlike) {
+bool IsWhite(Pixel p) { return p.a == 255 && p.r + p.g + p.b >= 3 * 240; }
+bool IsLandscape(Pixel p) { return p.a == 255 && p.r + p.g + p.b < 3 * 240; }
+
+// Every size shows what Image1 shows: a thumbnail to the upper left, partly behind
+// the full picture, each a print with a white border and a shadow below and to the
+// right, on a transparent ground.
+TEST(DrawIcon, EverySizeShowsASmallAndALargePrint) {
   struct Case {
     int size;
-    int side;  // transparent columns left and right of the print
-    int top;   // transparent rows above and below it
+    Rect small, large;  // each print's pixels, its shadow left out
   };
-  const Case cases[] = {{16, 1, 3},  {32, 2, 5},   {48, 3, 8},
-                        {64, 4, 10}, {128, 8, 20}, {256, 16, 40}};
+  const Case cases[] = {
+      {16, {1, 2, 7, 6}, {5, 6, 10, 8}},        {32, {1, 4, 14, 11}, {9, 11, 21, 17}},
+      {48, {2, 6, 21, 17}, {14, 17, 31, 25}},   {64, {2, 8, 28, 22}, {18, 22, 42, 34}},
+      {128, {4, 16, 56, 44}, {36, 44, 84, 68}}, {256, {8, 32, 112, 88}, {72, 88, 168, 136}},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.size);
     const Picture icon = DrawIcon(c.size);
@@ -37,19 +45,32 @@ TEST(DrawIcon, EverySizeFramesThePrintAlike) {
     ASSERT_EQ(icon.height, c.size);
     ASSERT_EQ(icon.depth, 4);
     ASSERT_EQ(icon.pixels.size(), static_cast<size_t>(c.size) * c.size * 4);
-    const int middle = c.size / 2;
-    EXPECT_EQ(At(icon, c.side - 1, middle).a, 0);
-    EXPECT_EQ(At(icon, c.size - c.side, middle).a, 0);
-    EXPECT_EQ(At(icon, middle, c.top - 1).a, 0);
-    EXPECT_EQ(At(icon, middle, c.size - c.top).a, 0);
-    for (Pixel edge : {At(icon, c.side, middle), At(icon, c.size - c.side - 1, middle),
-                       At(icon, middle, c.top), At(icon, middle, c.size - c.top - 1)}) {
-      EXPECT_EQ(edge.a, 255);
-      EXPECT_GE(edge.r + edge.g + edge.b, 3 * 240) << "the print's border is white";
+    const Rect& s = c.small;
+    const Rect& l = c.large;
+    const int right = l.left + l.width, bottom = l.top + l.height;
+    // Transparent around the prints: the corners, above the thumbnail, right of the picture.
+    for (Pixel clear : {At(icon, 0, 0), At(icon, c.size - 1, 0), At(icon, 0, c.size - 1),
+                        At(icon, s.left, s.top - 1), At(icon, right + 1, l.top)}) {
+      EXPECT_EQ(clear.a, 0);
     }
-    const Pixel inside = At(icon, middle, middle);
-    EXPECT_EQ(inside.a, 255);
-    EXPECT_LT(inside.r + inside.g + inside.b, 3 * 240) << "the landscape, not the border";
+    // The thumbnail: white at its top left, the landscape inside where the picture
+    // does not cover it, cut off by the picture's border.
+    EXPECT_TRUE(IsWhite(At(icon, s.left, s.top)));
+    EXPECT_TRUE(IsWhite(At(icon, s.left + s.width - 1, s.top)));
+    EXPECT_TRUE(IsLandscape(At(icon, s.left + s.width / 3, s.top + s.height / 3)));
+    EXPECT_TRUE(IsWhite(At(icon, l.left, s.top + s.height - 2)));
+    // The picture: white at its four corners, the landscape inside.
+    for (Pixel corner : {At(icon, l.left, l.top), At(icon, right - 1, l.top),
+                         At(icon, l.left, bottom - 1), At(icon, right - 1, bottom - 1)}) {
+      EXPECT_TRUE(IsWhite(corner));
+    }
+    EXPECT_TRUE(IsLandscape(At(icon, l.left + l.width / 2, l.top + l.height / 2)));
+    // Its shadow: translucent black just below it, none left of where it begins.
+    const Pixel shadow = At(icon, l.left + l.width / 2, bottom);
+    EXPECT_GT(shadow.a, 0);
+    EXPECT_LT(shadow.a, 255);
+    EXPECT_EQ(shadow.r + shadow.g + shadow.b, 0);
+    EXPECT_EQ(At(icon, l.left, bottom).a, 0);
   }
 }
 

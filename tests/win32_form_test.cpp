@@ -6,9 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
+#include <shlobj.h>  // DROPFILES
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "hlavni/application.h"
 #include "hlavni/hlavni.h"
@@ -364,6 +368,68 @@ TEST(Win32DirectoryList, LongPathIsShortened) {
   ReleaseDC(label, dc);
   EXPECT_LE(size.cx, 300);
   os::ChangeCurrentDirectory(temp.text());
+}
+
+}  // namespace
+
+namespace {
+
+// A drop of `paths` as Explorer sends it: WM_DROPFILES with a DROPFILES block of
+// wide names, each ended by a NUL and the list by another. The window frees it.
+void DropFiles(HWND window, const std::vector<std::string>& paths) {
+  std::wstring names;
+  for (const std::string& path : paths) names += win32::Wide(path) + L'\0';
+  names += L'\0';
+  HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + names.size() * sizeof(wchar_t));
+  auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->pt = {100, 100};
+  drop->fWide = TRUE;
+  std::copy(names.begin(), names.end(),
+            reinterpret_cast<wchar_t*>(reinterpret_cast<char*>(drop) + sizeof(DROPFILES)));
+  GlobalUnlock(memory);
+  SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+}
+
+// A folder dropped from Explorer opens in both lists: the first of the dropped,
+// and for a file the folder that holds it, whatever its name's characters.
+TEST(Win32DirectoryList, DroppedFolderOpensInBothLists) {
+  TempFolder temp(true);
+  const std::string trip = "Dovolená 2024 😀";
+  fs::create_directories(temp.path() / fs::u8path(trip) / "low");
+  fs::create_directories(temp.path() / fs::u8path(trip) / "high");
+  testing_support::WriteFile(temp.path() / fs::u8path(trip) / "low", "DSC00001abc.jpg");
+  std::string reason;
+  ASSERT_TRUE(application::Initialize(&reason));
+  auto program = std::make_unique<Program>();
+  Win32Form* form = &program->window;
+  EXPECT_TRUE(GetWindowLongW(form->Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+  const std::string start = os::CurrentDirectory();
+  SendMessageW(form->Item(Control::Bmakehl), BM_CLICK, 0, 0);  // the panel shown
+
+  const std::string folder = start + "\\" + trip;
+  DropFiles(form->Handle(), {folder, start + "\\" + trip + "\\high"});
+  win32_testing::Pump();
+  EXPECT_EQ(os::CurrentDirectory(), folder);
+  for (Control id : {Control::DLBHigh, Control::DLBLow}) {
+    EXPECT_EQ(form->Directory(id), folder);
+    EXPECT_EQ(form->Text(PathLabelOf(id)).substr(form->Text(PathLabelOf(id)).size() - trip.size()),
+              trip);
+    HWND list = form->Item(id);
+    const LRESULT current = SendMessageW(list, LB_GETCURSEL, 0, 0);
+    EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), current + 3);  // high and low below it
+  }
+  win32_testing::ExpectFullRepaint(form->Handle(), "a folder dropped");
+  if (const char* dumps = std::getenv("FOTOPLET_SCREEN_DUMPS")) {
+    pixels::Save(win32_testing::Capture(form->Handle()), std::string(dumps) + "/dropped-win32.ppm");
+  }
+
+  DropFiles(form->Handle(), {folder + "\\low\\DSC00001abc.jpg"});  // a file: its folder
+  EXPECT_EQ(os::CurrentDirectory(), folder + "\\low");
+  EXPECT_EQ(form->Directory(Control::DLBHigh), folder + "\\low");
+  EXPECT_EQ(form->Directory(Control::DLBLow), folder + "\\low");
+  os::ChangeCurrentDirectory(start);
+  program.reset();
 }
 
 }  // namespace

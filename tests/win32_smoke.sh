@@ -2,7 +2,9 @@
 # The Windows program under Wine on a display (Xvfb), in a Wine virtual desktop so
 # that Wine draws the window's caption and its close button: the window opens in
 # its collapsed layout, Alt+L writes index.htm in its current directory and asks
-# the shell to open it, and the caption's close button ends the program.
+# the shell to open it, and the caption's close button ends the program. Started
+# again with a folder on its command line, whose name the code page may lack, it
+# writes the page there.
 #   FOTOPLET_LOCALE  the locale to run in (see scripts/wine-run)
 #   win32_smoke.sh PROGRAM.exe      (WINEPREFIX names the Wine prefix to use)
 set -euo pipefail
@@ -65,6 +67,26 @@ alt=\"&#128512; &#1044;&#1072;&#1095;&#1072; 0001.jpgbig\"></a>"$'\r' <<<"$page"
   fail "index.htm lacks the pair named outside the code page: $page"
 
 # The close button at the right end of the caption.
+xdotool mousemove 662 118 click 1
+wait_for ended
+pid=
+
+# A folder argument, as Explorer passes a folder dropped on fotoplet.exe, given
+# from another folder: the page is written there.
+trip="Dovolená 2024 Дача"
+mkdir -p "$work/$trip/low" "$work/$trip/high"
+echo x >"$work/$trip/low/DSC00003ccc.jpg"
+echo x >"$work/$trip/high/DSC00003cccXL.jpg"
+cd "$work"
+"$wine_run" explorer /desktop=fotoplet-smoke,800x600 "$program" "Z:${work//\//\\}\\$trip" &
+pid=$!
+wait_for is_pixel 400 300 004080
+xdotool mousemove 400 300
+xdotool key alt+l
+wait_for test -f "$work/$trip/index.htm"
+grep -q '<a href="high/DSC00003cccXL.jpg"> <img src="low/DSC00003ccc.jpg"' "$work/$trip/index.htm" ||
+  fail "the folder's index.htm lacks its pair: $(cat "$work/$trip/index.htm")"
+[ ! -e "$work/index.htm" ] || fail "the page was written into the folder started from"
 xdotool mousemove 662 118 click 1
 wait_for ended
 pid=

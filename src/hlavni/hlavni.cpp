@@ -1,8 +1,10 @@
 #include "hlavni/hlavni.h"
 
 #include <exception>
+#include <optional>
 #include <utility>
 
+#include "hlavni/open_folder.h"
 #include "text/utf8.h"
 
 namespace {
@@ -78,6 +80,16 @@ void TFhlavni::Bmakehl2Click() {
 }
 
 void TFhlavni::BendClick() { view_.Close(); }
+
+void TFhlavni::FolderDropped(const std::string& path) {
+  if (std::optional<std::string> problem = EnterFolderOf(path)) {
+    view_.ShowMessage(*problem);
+    return;
+  }
+  const std::string folder = os::CurrentDirectory();
+  view_.ShowDirectory(Control::DLBHigh, folder);
+  view_.ShowDirectory(Control::DLBLow, folder);
+}
 
 GallerySettings TFhlavni::GatherSettings() const {
   GallerySettings settings;

@@ -33,6 +33,11 @@ class TFhlavni {
   void Bmakehl2Click();
   void BendClick();
 
+  // A folder (or a file in one) dropped on the window: it becomes the current
+  // directory, and both directory lists show it, as if opened there. One that
+  // cannot be opened is reported, and nothing changes.
+  void FolderDropped(const std::string& path);
+
   // The settings of a run, as the window holds them now.
   GallerySettings GatherSettings() const;
 

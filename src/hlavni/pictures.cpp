@@ -97,13 +97,38 @@ Picture DrawImage1(const Scale& scale) {
 
 Picture DrawIcon() { return DrawIcon(kForm.iconSize); }
 
+namespace {
+
+// Lays a black shadow of `opacity` over the pixel at (x, y) of an RGBA picture.
+void Shade(Picture& picture, int x, int y, double opacity) {
+  if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) return;
+  std::uint8_t* p = &picture.pixels[(static_cast<size_t>(y) * picture.width + x) * 4];
+  const double below = p[3] / 255.0;
+  const double alpha = opacity + below * (1 - opacity);
+  for (int c = 0; c < 3; ++c) {
+    p[c] = static_cast<std::uint8_t>(std::lround(p[c] * below * (1 - opacity) / alpha));
+  }
+  p[3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
+}
+
+}  // namespace
+
+// What Image1 shows, on a transparent square: a thumbnail behind, to the upper left,
+// and the full picture in front, each a print with a white border and a shadow.
+// Places are in 32nds of the side, so every size shows the same.
 Picture DrawIcon(int size) {
-  // Margins and border grow with the side: 2, 5 and 2 pixels at 32.
-  const int side = static_cast<int>(std::lround(size / 16.0));
-  const int top = static_cast<int>(std::lround(size * 5 / 32.0));
-  const int border = std::max(1, side);
   Picture picture = Blank(size, size, 4);  // transparent
-  PaintPrint(side, top, size - 2 * side, size - 2 * top, border,
-             [&](int x, int y, Rgb c) { Put(picture, x, y, c); });
+  auto at = [size](double part) { return static_cast<int>(std::lround(size * part / 32)); };
+  const int offset = std::max(1, at(1));
+  auto print = [&](double left, double top, double right, double bottom, double border) {
+    const int x0 = at(left), y0 = at(top), x1 = at(right), y1 = at(bottom);
+    for (int y = y0 + offset; y < y1 + offset; ++y) {
+      for (int x = x0 + offset; x < x1 + offset; ++x) Shade(picture, x, y, 0.35);
+    }
+    PaintPrint(x0, y0, x1 - x0, y1 - y0, std::max(1, at(border)),
+               [&](int x, int y, Rgb c) { Put(picture, x, y, c); });
+  };
+  print(1, 4, 15, 15, 1);     // the thumbnail
+  print(9, 11, 30, 28, 1.5);  // the full picture
   return picture;
 }

@@ -17,7 +17,8 @@ struct Picture {
 // Image1, 24 bits a pixel: 147 x 110 as designed; at a larger scale the same scene
 // drawn afresh at the scaled size, so it stays as smooth as at 96 DPI.
 Picture DrawImage1(const Scale& scale = Scale());
-// kForm.iconSize square, RGBA, transparent around the print.
+// kForm.iconSize square, RGBA: a small and a large print, as Image1 shows them, on
+// a transparent ground.
 Picture DrawIcon();
 // The same icon drawn at `size` pixels square, for the icon files of the packages.
 Picture DrawIcon(int size);

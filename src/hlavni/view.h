@@ -34,6 +34,8 @@ class FormView {
 
   // The directory a directory list (DLBHigh, DLBLow) shows.
   virtual std::string Directory(Control id) const = 0;
+  // Makes a directory list show `directory` (absolute), as opening it there would.
+  virtual void ShowDirectory(Control id, const std::string& directory) = 0;
 
   // Shows `text` modally (a "\n" breaks the line) with one "OK" button and the
   // application title as caption; returns when the user closes it.

@@ -61,4 +61,18 @@ bool ChangeCurrentDirectory(const std::string& path);
 // Hands `path` to the user's default program for it; does not wait, failure is silent.
 void OpenWithDefaultProgram(const std::string& path);
 
+// What a path names: nothing that can be reached, a folder, or something else that
+// exists (a file, a device).
+enum class PathKind { Missing, Folder, Other };
+PathKind KindOf(const std::string& path);
+
+// Why a folder could not be made the current directory.
+enum class FolderProblem { Entered, Missing, NotAFolder, Denied, Failed };
+// Makes `path` the current directory, or says why it cannot.
+FolderProblem EnterFolder(const std::string& path);
+
+// The program's arguments after its own name, in UTF-8 (on Windows read from the
+// wide command line, so that every name arrives whole).
+std::vector<std::string> Arguments(int argc, char** argv);
+
 }  // namespace os

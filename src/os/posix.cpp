@@ -313,4 +313,29 @@ void OpenWithDefaultProgram(const std::string& path) {
   }
 }
 
+PathKind KindOf(const std::string& path) {
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) return PathKind::Missing;
+  return S_ISDIR(info.st_mode) ? PathKind::Folder : PathKind::Other;
+}
+
+FolderProblem EnterFolder(const std::string& path) {
+  if (chdir(path.c_str()) == 0) return FolderProblem::Entered;
+  switch (errno) {
+    case ENOENT:
+      return FolderProblem::Missing;
+    case ENOTDIR:
+      return FolderProblem::NotAFolder;
+    case EACCES:
+    case EPERM:
+      return FolderProblem::Denied;
+    default:
+      return FolderProblem::Failed;
+  }
+}
+
+std::vector<std::string> Arguments(int argc, char** argv) {
+  return std::vector<std::string>(argv + std::min(argc, 1), argv + argc);
+}
+
 }  // namespace os

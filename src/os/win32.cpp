@@ -180,4 +180,40 @@ void OpenWithDefaultProgram(const std::string& path) {
   ShellExecuteW(nullptr, L"open", full.data(), nullptr, nullptr, SW_SHOWDEFAULT);
 }
 
+PathKind KindOf(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return PathKind::Missing;
+  return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? PathKind::Folder : PathKind::Other;
+}
+
+FolderProblem EnterFolder(const std::string& path) {
+  if (SetCurrentDirectoryW(Wide(path).c_str())) return FolderProblem::Entered;
+  switch (GetLastError()) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_NETPATH:
+    case ERROR_NOT_READY:
+      return FolderProblem::Missing;
+    case ERROR_DIRECTORY:
+      return FolderProblem::NotAFolder;
+    case ERROR_ACCESS_DENIED:
+      return FolderProblem::Denied;
+    default:
+      return FolderProblem::Failed;
+  }
+}
+
+// The wide command line split as the C run-time splits it; argv, in the ANSI code
+// page, would lose every character outside it.
+std::vector<std::string> Arguments(int, char**) {
+  std::vector<std::string> arguments;
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (wide == nullptr) return arguments;
+  for (int i = 1; i < count; ++i) arguments.push_back(Utf8(wide[i]));
+  LocalFree(wide);
+  return arguments;
+}
+
 }  // namespace os

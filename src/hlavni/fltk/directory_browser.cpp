@@ -65,6 +65,11 @@ void DirectoryBrowser::open(int index) {
   Show();
 }
 
+void DirectoryBrowser::show_directory(const std::string& directory) {
+  list_ = DirectoryList(directory);
+  Show();
+}
+
 // Shows the list's entries with its own directory selected, and its path label.
 void DirectoryBrowser::Show() {
   selected_ = -1;

@@ -29,6 +29,8 @@ class DirectoryBrowser : public Fl_Browser_ {
   // Opens entry `index` as a double-click would: the list's directory and the
   // process's current directory change to it.
   void open(int index);
+  // Shows `directory` (absolute) as if it had been opened here.
+  void show_directory(const std::string& directory);
 
   int handle(int event) override;
 

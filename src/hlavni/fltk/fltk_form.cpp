@@ -8,11 +8,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "hlavni/fltk/directory_browser.h"
 #include "hlavni/fltk/widgets.h"
 #include "hlavni/hlavni.h"
+#include "hlavni/open_folder.h"
 #include "os/os.h"
 
 namespace fltk {
@@ -157,6 +160,30 @@ void FltkForm::draw() {
   Fl_Double_Window::draw();
 }
 
+// The window takes every drop itself, the edit boxes' too: what is dropped on it
+// from a file manager is a folder to open, wherever it lands. Being the widget
+// under the pointer, it then gets the dropped text pasted (on X11 a text/uri-list).
+int FltkForm::handle(int event) {
+  switch (event) {
+    case FL_DND_ENTER:
+    case FL_DND_DRAG:
+      Fl::belowmouse(this);
+      return 1;
+    case FL_DND_LEAVE:
+    case FL_DND_RELEASE:
+      return 1;
+    case FL_PASTE: {
+      const std::string text(Fl::event_text(), Fl::event_length());
+      std::optional<std::string> path = PathOfDroppedText(text);
+      if (!path) return 0;
+      if (form_ != nullptr) form_->FolderDropped(*path);
+      return 1;
+    }
+    default:
+      return Fl_Double_Window::handle(event);
+  }
+}
+
 void FltkForm::Pressed(Fl_Widget* widget, void* id) {
   auto* self = static_cast<FltkForm*>(widget->window());
   if (self->form_ != nullptr) {
@@ -220,6 +247,10 @@ bool FltkForm::Checked(Control id) const {
 }
 
 std::string FltkForm::Directory(Control id) const { return browser(id)->list().Directory(); }
+
+void FltkForm::ShowDirectory(Control id, const std::string& directory) {
+  browser(id)->show_directory(directory);
+}
 
 void FltkForm::ShowMessage(const std::string& text) { ShowMessageBox(text, scale_); }
 

@@ -30,6 +30,9 @@ class FltkForm : public Fl_Double_Window, public application::MainWindow {
   void Show() override { show(); }
   void RunMessageLoop() override;
 
+  // A folder dropped anywhere on the window (text/uri-list) goes to TFhlavni.
+  int handle(int event) override;
+
   Fl_Widget* widget(Control id) const { return widgets_[static_cast<int>(id)]; }
   DirectoryBrowser* browser(Control id) const;
   const Scale& scale() const { return scale_; }
@@ -46,6 +49,7 @@ class FltkForm : public Fl_Double_Window, public application::MainWindow {
   std::string Text(Control id) const override;
   bool Checked(Control id) const override;
   std::string Directory(Control id) const override;
+  void ShowDirectory(Control id, const std::string& directory) override;
   void ShowMessage(const std::string& text) override;
   void Close() override;
 

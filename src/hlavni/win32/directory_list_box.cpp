@@ -50,6 +50,11 @@ void DirectoryListBox::OpenSelected() {
   Fill();
 }
 
+void DirectoryListBox::ShowDirectory(const std::string& directory) {
+  directory_ = DirectoryList(directory);
+  Fill();
+}
+
 void DirectoryListBox::Fill() {
   SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
   SendMessageW(list_, LB_RESETCONTENT, 0, 0);

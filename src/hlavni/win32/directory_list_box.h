@@ -21,6 +21,8 @@ class DirectoryListBox {
 
   // Opens the selected entry: it becomes the list's and the process's directory.
   void OpenSelected();
+  // Shows `directory` (absolute) as if it had been opened here.
+  void ShowDirectory(const std::string& directory);
   // Draws one entry (WM_DRAWITEM), its folder glyph at `scale`.
   void Draw(const DRAWITEMSTRUCT& item, COLORREF text, COLORREF background,
             const Scale& scale) const;

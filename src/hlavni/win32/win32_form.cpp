@@ -160,6 +160,7 @@ Win32Form::Win32Form() : instance_(GetModuleHandleW(nullptr)) {
   SetWindowPos(window_, nullptr, scale_.Length(kForm.left), scale_.Length(kForm.top), outer.cx,
                outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);  // may move it to another screen
   CreateControls();
+  DragAcceptFiles(window_, TRUE);  // a folder dropped from Explorer opens (WM_DROPFILES)
 }
 
 Win32Form::~Win32Form() {
@@ -404,6 +405,10 @@ std::string Win32Form::Directory(Control id) const {
   return (id == Control::DLBHigh ? high_ : low_)->Directory();
 }
 
+void Win32Form::ShowDirectory(Control id, const std::string& directory) {
+  (id == Control::DLBHigh ? high_ : low_)->ShowDirectory(directory);
+}
+
 void Win32Form::ShowMessage(const std::string& text) {
   MessageBoxW(window_, Wide(text).c_str(), Wide(kApplicationTitle).c_str(), MB_OK);
 }
@@ -474,6 +479,9 @@ LRESULT Win32Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case kDpiChanged:
       OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
+    case WM_DROPFILES:
+      OnDropFiles(reinterpret_cast<HDROP>(wParam));
+      return 0;
     case WM_DESTROY:
       window_ = nullptr;
       PostQuitMessage(0);
@@ -505,6 +513,16 @@ void Win32Form::OnCommand(int id, int code) {
   } else if (Describe(control).kind == ControlKind::DirectoryList && code == LBN_DBLCLK) {
     ListOf(Item(control))->OpenSelected();
   }
+}
+
+// The first of the files and folders dropped on the window: the folder it names
+// opens. The drop is released before the handler may show a message.
+void Win32Form::OnDropFiles(HDROP drop) {
+  std::wstring path(DragQueryFileW(drop, 0, nullptr, 0), L'\0');
+  const UINT copied = DragQueryFileW(drop, 0, path.data(), static_cast<UINT>(path.size() + 1));
+  path.resize(copied);
+  DragFinish(drop);
+  if (!path.empty() && form_ != nullptr) form_->FolderDropped(Utf8(path));
 }
 
 LRESULT Win32Form::ColourControl(HDC dc, HWND control) {

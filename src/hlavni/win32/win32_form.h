@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <shellapi.h>  // HDROP; after windows.h, which it needs
+
 #include <map>
 #include <memory>
 #include <string>
@@ -49,6 +51,7 @@ class Win32Form : public application::MainWindow {
   std::string Text(Control id) const override;
   bool Checked(Control id) const override;
   std::string Directory(Control id) const override;
+  void ShowDirectory(Control id, const std::string& directory) override;
   void ShowMessage(const std::string& text) override;
   void Close() override;
 
@@ -67,6 +70,7 @@ class Win32Form : public application::MainWindow {
   void AddTooltip(Control id);
   void MoveFocus(bool forward);
   void OnCommand(int id, int code);
+  void OnDropFiles(HDROP drop);
   LRESULT ColourControl(HDC dc, HWND control);
   void DrawButton(const DRAWITEMSTRUCT& item, const ControlDef& def) const;
   RECT FocusMarkOf(HDC dc, const RECT& button, const RECT& label,

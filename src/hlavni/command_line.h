@@ -1,0 +1,23 @@
+// The program's command line: `fotoplet [FOLDER]`, --help, --version, and "--"
+// before a folder whose name begins with "-".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+  enum Action { Run, Help, Version, Wrong };
+  Action action = Run;
+  std::optional<std::string> folder;  // Run: the folder (or a file in it) to start in
+  std::string error;                  // Wrong: what is wrong, in one line
+};
+
+// `arguments` are those after the program's name.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// What --help prints: what the program does, how it is started, its options, where
+// its manual is.
+std::string UsageText();
+// What --version prints: the name and the version, one line.
+std::string VersionText();

@@ -1,0 +1,151 @@
+// Opening a folder named outside the directory lists: entering it (a file names its
+// folder), the messages when it cannot be, and the paths a drop carries.
+#include "hlavni/open_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+#include "os/os.h"
+#include "test_support.h"
+
+namespace {
+
+using testing_support::TempFolder;
+using testing_support::WriteFile;
+namespace fs = std::filesystem;
+
+const std::string kSep = os::kPathSeparator;
+const fs::path kTrip = fs::u8path("Dovolená 2024");
+
+// Runs `body` with the current directory restored after it.
+class OpenFolder : public ::testing::Test {
+ protected:
+  void SetUp() override { before = fs::current_path(); }
+  void TearDown() override { fs::current_path(before); }
+  // Every file and folder under `folder`, so that nothing new goes unnoticed.
+  static std::vector<std::string> Contents(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+      names.push_back(entry.path().lexically_relative(folder).generic_string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  fs::path before;
+};
+
+TEST_F(OpenFolder, AFolderOrTheFolderOfAFile) {
+  TempFolder temp;
+  fs::create_directories(temp.path() / kTrip / "low");
+  WriteFile(temp.path() / kTrip / "low", "DSC00001abc.jpg");
+  const std::string trip = temp.text() + kSep + "Dovolená 2024";
+  const fs::path low = temp.path() / kTrip / "low";
+  struct Case {
+    std::string path;
+    fs::path entered;
+  } cases[] = {
+      {trip, temp.path() / kTrip},
+      {trip + kSep, temp.path() / kTrip},
+      {trip + kSep + "low" + kSep + "DSC00001abc.jpg", low},  // a file names its folder
+      {trip + kSep + "low" + kSep + kSep + "DSC00001abc.jpg", low},
+      {"DSC00001abc.jpg", low},  // relative, a file in the current folder
+      {".", low},
+      {"..", temp.path() / kTrip},
+  };
+  for (const Case& c : cases) {
+    fs::current_path(low);
+    EXPECT_EQ(EnterFolderOf(c.path), std::nullopt) << c.path;
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), c.entered))
+        << c.path << " entered " << fs::current_path();
+  }
+}
+
+TEST_F(OpenFolder, OneThatCannotBeOpenedChangesAndCreatesNothing) {
+  TempFolder temp;
+  WriteFile(temp.path(), "soubor.jpg");
+  fs::create_directory(temp.path() / "zde");
+  const auto contents = Contents(temp.path());
+  fs::current_path(temp.path() / "zde");
+  struct Case {
+    std::string path;
+    std::string reason;
+  } cases[] = {
+      {temp.text() + kSep + "chybí", ": taková složka neexistuje."},
+      {temp.text() + kSep + "chybí" + kSep + "x", ": taková složka neexistuje."},
+      {"", ": taková složka neexistuje."},
+#ifndef _WIN32  // Windows reads the separator after a file's name as if it were not there
+      {temp.text() + kSep + "soubor.jpg" + kSep, ": není to složka."},
+#endif
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(EnterFolderOf(c.path), "Složku „" + c.path + "“ nelze otevřít" + c.reason) << c.path;
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), temp.path() / "zde")) << c.path;
+  }
+  EXPECT_EQ(Contents(temp.path()), contents);
+}
+
+TEST(FolderMessage, NamesTheFolderAndWhy) {
+  const std::string name = "Dovolená 2024";
+  EXPECT_EQ(FolderMessage(name, os::FolderProblem::Missing),
+            "Složku „Dovolená 2024“ nelze otevřít: taková složka neexistuje.");
+  EXPECT_EQ(FolderMessage(name, os::FolderProblem::NotAFolder),
+            "Složku „Dovolená 2024“ nelze otevřít: není to složka.");
+  EXPECT_EQ(FolderMessage(name, os::FolderProblem::Denied),
+            "Složku „Dovolená 2024“ nelze otevřít: nemáte k ní přístup.");
+  EXPECT_EQ(FolderMessage(name, os::FolderProblem::Failed),
+            "Složku „Dovolená 2024“ nelze otevřít.");
+  // A name that is not UTF-8 shows its odd byte as U+FFFD.
+  EXPECT_EQ(FolderMessage("a\xFF", os::FolderProblem::Missing),
+            "Složku „a\xEF\xBF\xBD“ nelze otevřít: taková složka neexistuje.");
+}
+
+#ifndef _WIN32
+// Only where permissions hold: not for the superuser.
+TEST_F(OpenFolder, AFolderWithoutPermissionIsDenied) {
+  if (geteuid() == 0) GTEST_SKIP() << "the superuser enters every folder";
+  TempFolder temp;
+  fs::create_directory(temp.path() / "zamčená");
+  fs::permissions(temp.path() / "zamčená", fs::perms::none);
+  const std::string path = temp.text() + "/zamčená";
+  EXPECT_EQ(EnterFolderOf(path), "Složku „" + path + "“ nelze otevřít: nemáte k ní přístup.");
+  fs::permissions(temp.path() / "zamčená", fs::perms::owner_all);
+}
+#endif
+
+TEST(PathOfDroppedText, Samples) {
+  const std::optional<std::string> none;
+  struct Case {
+    const char* text;
+    std::optional<std::string> path;
+  } cases[] = {
+      {"file:///home/jana/Obr%C3%A1zky/Dovolen%C3%A1%202024\r\n",
+       "/home/jana/Obrázky/Dovolená 2024"},
+      {"file:///home/jana/fotky\r\nfile:///home/jana/jine\r\n", "/home/jana/fotky"},  // the first
+      {"file:///home/jana/fotky", "/home/jana/fotky"},  // no line break
+      {"file:///home/jana/fotky\n", "/home/jana/fotky"},
+      {"# a comment\r\nfile:///tmp/a\r\n", "/tmp/a"},
+      {"file://localhost/tmp/a", "/tmp/a"},
+      {"file:/tmp/a", "/tmp/a"},
+      {"file:///tmp/%FF%fe%41",
+       "/tmp/\xFF\xFE"
+       "A"},  // any byte, either letter case
+      {"file:///tmp/100%25%20a", "/tmp/100% a"},
+      {"file:///tmp/50%/x%4", "/tmp/50%/x%4"},  // a lone "%" stays
+      {"file:///tmp/a%2Fb", "/tmp/a/b"},
+      {"file:///tmp/a%00b", none},                     // no name holds a NUL byte
+      {"/home/jana/Obrázky\n", "/home/jana/Obrázky"},  // a plain path, as some give
+      {"file://server/share/a", none},                 // another machine
+      {"http://example.org/a.jpg", none},
+      {"smb://server/share", none},
+      {"Dovolená", none},
+      {"", none},
+      {"\r\n", none},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PathOfDroppedText(c.text), c.path) << c.text;
+}
+
+}  // namespace
