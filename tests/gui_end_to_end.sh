@@ -188,7 +188,7 @@ xdotool mousemove 210 118 windowfocus --sync "$window"
 sleep 0.3
 xdotool key alt+l
 wait_for lines_in "$tools/opened" 4
-[ "$(sed -n 4p "$tools/opened")" = "$work/Dovolená 2024|index.htm" ] ||
+[ "$(sed -n 4p "$tools/opened")" = "$work/Dovolená 2024|./index.htm" ] ||
   fail "opened: $(cat "$tools/opened")"
 grep -q '<a href="high/DSC00003cccXL.jpg">' "$work/Dovolená 2024/index.htm" ||
   fail "the folder's index.htm lacks its pair"
@@ -218,7 +218,7 @@ xdotool mousemove 210 118 windowfocus --sync "$window"
 sleep 0.3
 xdotool key alt+l
 wait_for lines_in "$tools/opened" 5
-[ "$(sed -n 5p "$tools/opened")" = "$work/jinde|index.htm" ] || fail "opened: $(cat "$tools/opened")"
+[ "$(sed -n 5p "$tools/opened")" = "$work/jinde|./index.htm" ] || fail "opened: $(cat "$tools/opened")"
 xdotool key alt+k
 wait "$pid" || fail "exit status $? after a folder that cannot be opened"
 pid=
