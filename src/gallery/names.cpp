@@ -54,7 +54,7 @@ bool SamePrefix(std::string_view a, std::string_view b, size_t length) {
 
 // For a pattern "*" + an ASCII ending without a star (such as "*.jpg"): 1 or 0
 // when the name's last bytes are ASCII and decide it, -1 when they do not.
-int MatchAsciiEnding(const std::string& pattern, const std::string& name) {
+int MatchAsciiEnding(std::string_view pattern, std::string_view name) {
   if (pattern.empty() || pattern[0] != '*') return -1;
   const size_t tail = pattern.size() - 1;
   for (size_t i = 1; i < pattern.size(); ++i) {
@@ -107,34 +107,29 @@ class Chars {
   std::u32string decoded_;
 };
 
-const std::string kNone;
-
 }  // namespace
 
-std::string NamePrefix(const std::string& name) {
-  return name.substr(0, text::BytesOfChars(name, kPrefixLength));
+std::string NamePrefix(std::string_view name) {
+  return std::string(name.substr(0, text::BytesOfChars(name, kPrefixLength)));
 }
 
-std::string PrefixPattern(const std::string& name) {
-  return NamePrefix(name) + "*" + kPictureEnding;
-}
+std::string PrefixPattern(std::string_view name) { return NamePrefix(name) + "*" + kPictureEnding; }
 
-bool MatchesPrefixPattern(const std::string& name, const std::string& candidate) {
+bool MatchesPrefixPattern(std::string_view name, std::string_view candidate) {
   const size_t length = std::min(kPrefixLength, text::CharCount(name));
   return EndsInPicture(candidate, length) && SamePrefix(candidate, name, length);
 }
 
 // Appends DescriptionSuffix(partner, start) to `text`.
-void AppendDescriptionSuffix(std::string& out, const std::string& partner, size_t start) {
+void AppendDescriptionSuffix(std::string& out, std::string_view partner, size_t start) {
   const size_t count = text::CharCount(partner);
   if (count < start + 4) return;
   const size_t from = text::BytesOfChars(partner, start - 1);
-  const size_t to =
-      from + text::BytesOfChars(std::string_view(partner).substr(from), count - 4 - (start - 1));
-  out.append(partner, from, to - from);
+  const size_t to = from + text::BytesOfChars(partner.substr(from), count - 4 - (start - 1));
+  out.append(partner.substr(from, to - from));
 }
 
-std::string DescriptionSuffix(const std::string& partner, size_t start) {
+std::string DescriptionSuffix(std::string_view partner, size_t start) {
   std::string suffix;
   AppendDescriptionSuffix(suffix, partner, start);
   return suffix;
@@ -145,7 +140,7 @@ std::string DescriptionSuffix(const std::string& partner, size_t start) {
 // themselves without regard to letter case (per code point, accented letters too).
 // What follows the last star must end the name; before it, greedy with one
 // backtrack point. Linear for patterns with one star, such as "*.jpg".
-bool WildcardMatch(const std::string& patternText, const std::string& nameText) {
+bool WildcardMatch(std::string_view patternText, std::string_view nameText) {
   if (const int decided = MatchAsciiEnding(patternText, nameText); decided >= 0) return decided;
   const Chars pattern(patternText, true), name(nameText, false);
   size_t lastStar = pattern.size();
@@ -182,19 +177,21 @@ bool WildcardMatch(const std::string& patternText, const std::string& nameText) 
   return true;  // the last star takes the rest of the name
 }
 
-std::vector<std::string> DirectorySearch(const std::string& folder, const std::string& pattern) {
-  std::vector<std::string> names = os::ListPlainFiles(folder);
-  names.erase(
-      std::remove_if(names.begin(), names.end(),
-                     [&](const std::string& name) { return !WildcardMatch(pattern, name); }),
-      names.end());
-  return names;
+void DirectorySearch(const std::string& folder, std::string_view pattern, os::NameList& found) {
+  os::ListPlainFiles(folder, found);
+  found.Filter([&](std::string_view name) { return WildcardMatch(pattern, name); });
 }
 
-PartnerIndex::PartnerIndex(const std::string& folder)
-    : names_(DirectorySearch(folder, "*" + kPictureEnding)), byLength_(kPrefixLength + 1) {
+std::vector<std::string> DirectorySearch(const std::string& folder, const std::string& pattern) {
+  os::NameList found;
+  DirectorySearch(folder, pattern, found);
+  return found.ToVector();
+}
+
+PartnerIndex::PartnerIndex(const std::string& folder) : byLength_(kPrefixLength + 1) {
+  DirectorySearch(folder, "*" + kPictureEnding, names_);
   counts_.reserve(names_.size());
-  for (const std::string& name : names_) {
+  for (std::string_view name : names_) {
     counts_.push_back(static_cast<uint32_t>(text::CharCount(name)));
   }
 }
@@ -224,26 +221,26 @@ const PartnerIndex::Slots& PartnerIndex::PrefixesOfLength(size_t length) {
 
 // The name's beginning is taken as it stands: a '*' in it (possible outside
 // Windows) is an ordinary character, not a wider pattern.
-const std::string& PartnerIndex::Find(const std::string& name) {
-  const std::string prefix = NamePrefix(name);
+std::string_view PartnerIndex::Find(std::string_view name) {
+  const std::string_view prefix = name.substr(0, text::BytesOfChars(name, kPrefixLength));
   const size_t length = text::CharCount(prefix);
   const Slots& slots = PrefixesOfLength(length);
   const size_t mask = slots.size() - 1;
   for (size_t at = PrefixHash(prefix, length) & mask; slots[at] != 0; at = (at + 1) & mask) {
-    const std::string& candidate = names_[slots[at] - 1];
+    const std::string_view candidate = names_[slots[at] - 1];
     if (SamePrefix(candidate, prefix, length)) return candidate;
   }
-  return kNone;
+  return {};
 }
 
-void PairLowHigh(const std::string& low, const std::string& high, PageEntry& entry) {
+void PairLowHigh(std::string_view low, std::string_view high, PageEntry& entry) {
   entry.high = high;
   entry.low = low;
   entry.alt = low;
   AppendDescriptionSuffix(entry.alt, high, 13);
 }
 
-void PairHighLow(const std::string& high, const std::string& low, PageEntry& entry) {
+void PairHighLow(std::string_view high, std::string_view low, PageEntry& entry) {
   entry.alt = high;
   AppendDescriptionSuffix(entry.alt, low, 12);
   if (low.empty() || low == high) {
