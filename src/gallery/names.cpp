@@ -1,6 +1,7 @@
 #include "gallery/names.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "gallery/page_writer.h"
@@ -37,7 +38,14 @@ uint64_t PrefixHash(std::string_view name, size_t length) {
 // Whether the first `length` characters of `a` and `b` are the same letters.
 bool SamePrefix(std::string_view a, std::string_view b, size_t length) {
   size_t i = 0, j = 0, n = 0;
-  if (a.size() >= length && b.size() >= length) {  // ASCII bytes first, a byte a character
+  if (a.size() >= length && b.size() >= length) {      // ASCII bytes first, a byte a character
+    for (; n + 8 <= length; n += 8, i += 8, j += 8) {  // eight at a time
+      uint64_t x, y;
+      std::memcpy(&x, a.data() + n, 8);
+      std::memcpy(&y, b.data() + n, 8);
+      if ((x | y) & 0x8080808080808080u) break;
+      if (text::UpperAsciiWord(x) != text::UpperAsciiWord(y)) return false;
+    }
     for (; n < length; ++n, ++i, ++j) {
       const unsigned char x = static_cast<unsigned char>(a[i]),
                           y = static_cast<unsigned char>(b[j]);

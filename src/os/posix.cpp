@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "os/os.h"
@@ -29,14 +30,6 @@ bool IsOfType(int dirFd, const dirent& entry, mode_t type) {
   if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return false;
   struct stat info;  // follows a symbolic link to what it names
   return fstatat(dirFd, entry.d_name, &info, 0) == 0 && (info.st_mode & S_IFMT) == type;
-}
-
-// Eight ASCII bytes at once with their letters upper-cased.
-uint64_t UpperAsciiWord(uint64_t word) {
-  constexpr uint64_t kOnes = 0x0101010101010101u, kHigh = 0x8080808080808080u;
-  const uint64_t atLeastA = word + (0x80 - 'a') * kOnes;  // high bit set from 'a' on
-  const uint64_t pastZ = word + (0x7F - 'z') * kOnes;     // high bit set past 'z'
-  return word - (((atLeastA ^ pastZ) & kHigh) >> 2);      // 0x20 off each lower-case letter
 }
 
 // The eight bytes of `word` as they lie in memory, the first one highest.
@@ -116,7 +109,7 @@ class OrderKeys {
     uint64_t word = 0;
     if (from < key.size())
       std::memcpy(&word, key.data() + from, std::min<std::size_t>(key.size() - from, 8));
-    return FirstByteHighest(item.keyAt == kNameIsKey ? UpperAsciiWord(word) : word);
+    return FirstByteHighest(item.keyAt == kNameIsKey ? text::UpperAsciiWord(word) : word);
   }
 
   // The key's byte at `at`; 0 past its end.
@@ -228,19 +221,19 @@ void SortByKeys(std::vector<SortItem>& items, const OrderKeys& keys) {
 
 // Puts the names in the order NTFS lists a folder: the order of their upper-cased
 // code points; names equal but for letter case (possible here, not there) keep a
-// fixed order by their bytes. Only the spans move; the bytes stay where they are.
+// fixed order by their bytes. The bytes are laid out anew in that order, so that
+// a run reading the names in turn finds them side by side in memory.
 void PutInListingOrder(NameList& names) {
-  std::vector<NameList::Span>& spans = names.spans();
-  if (spans.size() < 2) return;
+  if (names.size() < 2) return;
   OrderKeys keys(names);
   std::vector<SortItem> items;
-  items.reserve(spans.size());
-  for (uint32_t i = 0; i < spans.size(); ++i) items.push_back(keys.Item(i));
+  items.reserve(names.size());
+  for (uint32_t i = 0; i < names.size(); ++i) items.push_back(keys.Item(i));
   SortByKeys(items, keys);
-  std::vector<NameList::Span> sorted;
-  sorted.reserve(spans.size());
-  for (const SortItem& item : items) sorted.push_back(spans[item.name]);
-  spans.swap(sorted);
+  NameList sorted;
+  sorted.Reserve(names.size(), names.bytes().size());
+  for (const SortItem& item : items) sorted.Add(names[item.name]);
+  names = std::move(sorted);
 }
 
 // The names in `folder` of entries of one file type (S_IFREG, S_IFDIR), listed as
