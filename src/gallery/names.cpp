@@ -11,6 +11,7 @@
 namespace {
 
 constexpr size_t kPrefixLength = 11;
+static_assert(kPrefixLength <= 16, "a prefix's ASCII bytes fit in two words");
 const std::string kPictureEnding = ".jpg";
 
 // The pattern's own star; never a character of a name.
@@ -18,21 +19,38 @@ constexpr char32_t kStar = 0xFFFFFFFF;
 
 using text::AsciiUpper;
 
-// FNV-1a over the upper-cased first `length` characters of `name`.
+// A hash of the upper-cased first `length` characters of `name`, at most 16. When
+// they are all ASCII (as in nearly every name) their bytes are packed in two words
+// and mixed at once; otherwise FNV-1a goes over the characters one by one. Both
+// depend on the characters alone, so equal prefixes hash alike whatever their bytes.
 uint64_t PrefixHash(std::string_view name, size_t length) {
-  uint64_t hash = 14695981039346656037u;
-  size_t at = 0, i = 0;
-  if (name.size() >= length) {  // ASCII bytes first, a byte a character
-    for (; i < length; ++i, ++at) {
-      const unsigned char byte = static_cast<unsigned char>(name[at]);
-      if (byte >= 0x80) break;
-      hash = (hash ^ AsciiUpper(byte)) * 1099511628211u;
+  unsigned char packed[16] = {};
+  uint64_t words[2];
+  if (name.size() >= length && text::IsAscii(name.substr(0, length))) {
+    std::memcpy(packed, name.data(), length);
+    std::memcpy(words, packed, 16);
+    words[0] = text::UpperAsciiWord(words[0]);
+    words[1] = text::UpperAsciiWord(words[1]);
+  } else {
+    bool ascii = true;
+    for (size_t at = 0, i = 0; ascii && i < length && at < name.size(); ++i) {
+      const char32_t c = text::Upper(text::Decode(name, at));
+      ascii = c < 0x80;
+      packed[i] = static_cast<unsigned char>(c);
     }
+    if (!ascii) {  // a character past ASCII
+      uint64_t hash = 14695981039346656037u;
+      for (size_t at = 0, i = 0; i < length && at < name.size(); ++i) {
+        hash = (hash ^ text::Upper(text::Decode(name, at))) * 1099511628211u;
+      }
+      return hash;
+    }
+    std::memcpy(words, packed, 16);
   }
-  for (; i < length && at < name.size(); ++i) {
-    hash = (hash ^ text::Upper(text::Decode(name, at))) * 1099511628211u;
-  }
-  return hash;
+  uint64_t hash = words[0] * 0x9E3779B97F4A7C15u ^ (words[1] + length) * 0xC2B2AE3D27D4EB4Fu;
+  hash ^= hash >> 31;
+  hash *= 0xBF58476D1CE4E5B9u;
+  return hash ^ (hash >> 29);
 }
 
 // Whether the first `length` characters of `a` and `b` are the same letters.
@@ -60,19 +78,24 @@ bool SamePrefix(std::string_view a, std::string_view b, size_t length) {
   return true;
 }
 
-// For a pattern "*" + an ASCII ending without a star (such as "*.jpg"): 1 or 0
-// when the name's last bytes are ASCII and decide it, -1 when they do not.
-int MatchAsciiEnding(std::string_view pattern, std::string_view name) {
-  if (pattern.empty() || pattern[0] != '*') return -1;
-  const size_t tail = pattern.size() - 1;
+// The ending of a pattern "*" + ASCII characters without a star (such as "*.jpg"),
+// which decides a match on the name's last bytes alone; empty for other patterns.
+std::string_view AsciiEnding(std::string_view pattern) {
+  if (pattern.size() < 2 || pattern[0] != '*') return {};
   for (size_t i = 1; i < pattern.size(); ++i) {
-    if (static_cast<unsigned char>(pattern[i]) >= 0x80 || pattern[i] == '*') return -1;
+    if (static_cast<unsigned char>(pattern[i]) >= 0x80 || pattern[i] == '*') return {};
   }
-  if (name.size() < tail) return 0;  // fewer bytes, so fewer characters too
-  const size_t end = name.size() - tail;
+  return pattern.substr(1);
+}
+
+// For an AsciiEnding: 1 or 0 when the name's last bytes are ASCII and decide it,
+// -1 when they do not.
+int MatchAsciiEnding(std::string_view ending, std::string_view name) {
+  if (name.size() < ending.size()) return 0;  // fewer bytes, so fewer characters too
+  const size_t end = name.size() - ending.size();
   int result = 1;
-  for (size_t i = 0; i < tail; ++i) {
-    const unsigned char p = static_cast<unsigned char>(pattern[1 + i]);
+  for (size_t i = 0; i < ending.size(); ++i) {
+    const unsigned char p = static_cast<unsigned char>(ending[i]);
     const unsigned char c = static_cast<unsigned char>(name[end + i]);
     if (c >= 0x80) return -1;
     if (AsciiUpper(p) != AsciiUpper(c)) result = 0;
@@ -149,7 +172,10 @@ std::string DescriptionSuffix(std::string_view partner, size_t start) {
 // What follows the last star must end the name; before it, greedy with one
 // backtrack point. Linear for patterns with one star, such as "*.jpg".
 bool WildcardMatch(std::string_view patternText, std::string_view nameText) {
-  if (const int decided = MatchAsciiEnding(patternText, nameText); decided >= 0) return decided;
+  const std::string_view ending = AsciiEnding(patternText);
+  if (!ending.empty()) {
+    if (const int decided = MatchAsciiEnding(ending, nameText); decided >= 0) return decided;
+  }
   const Chars pattern(patternText, true), name(nameText, false);
   size_t lastStar = pattern.size();
   for (size_t i = pattern.size(); i > 0; --i) {
@@ -187,7 +213,11 @@ bool WildcardMatch(std::string_view patternText, std::string_view nameText) {
 
 void DirectorySearch(const std::string& folder, std::string_view pattern, os::NameList& found) {
   os::ListPlainFiles(folder, found);
-  found.Filter([&](std::string_view name) { return WildcardMatch(pattern, name); });
+  const std::string_view ending = AsciiEnding(pattern);  // looked at once, not per name
+  found.Filter([&](std::string_view name) {
+    const int decided = ending.empty() ? -1 : MatchAsciiEnding(ending, name);
+    return decided >= 0 ? decided == 1 : WildcardMatch(pattern, name);
+  });
 }
 
 std::vector<std::string> DirectorySearch(const std::string& folder, const std::string& pattern) {

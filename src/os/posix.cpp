@@ -107,8 +107,11 @@ class OrderKeys {
   uint64_t Head(const SortItem& item, std::size_t from) const {
     const std::string_view key = Key(item);
     uint64_t word = 0;
-    if (from < key.size())
-      std::memcpy(&word, key.data() + from, std::min<std::size_t>(key.size() - from, 8));
+    if (from + 8 <= key.size()) {
+      std::memcpy(&word, key.data() + from, 8);  // one load
+    } else if (from < key.size()) {
+      std::memcpy(&word, key.data() + from, key.size() - from);
+    }
     return FirstByteHighest(item.keyAt == kNameIsKey ? text::UpperAsciiWord(word) : word);
   }
 
