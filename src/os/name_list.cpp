@@ -12,11 +12,6 @@ void NameList::Reserve(std::size_t names, std::size_t bytes) {
   bytes_.reserve(bytes);
 }
 
-void NameList::Add(std::string_view name) {
-  spans_.push_back({static_cast<uint32_t>(bytes_.size()), static_cast<uint32_t>(name.size())});
-  bytes_ += name;
-}
-
 std::vector<std::string> NameList::ToVector() const {
   std::vector<std::string> names;
   names.reserve(size());

@@ -53,7 +53,10 @@ class NameList {
   // Empties the list; its room stays for the next listing.
   void Clear();
   void Reserve(std::size_t names, std::size_t bytes);
-  void Add(std::string_view name);
+  void Add(std::string_view name) {
+    spans_.push_back({static_cast<uint32_t>(bytes_.size()), static_cast<uint32_t>(name.size())});
+    bytes_.append(name.data(), name.size());
+  }
   // Keeps the names for which keep(name) is true, in their order.
   template <class Keep>
   void Filter(Keep keep) {
