@@ -74,8 +74,8 @@ struct SortItem {
 };
 
 // The order keys of a list's names. A key's bytes are never 0 (no name holds a
-// 0 byte, and a non-ASCII key is UTF-8 of code points from U+0080 on), so a 0
-// read past a key's end puts a shorter key first, as comparing keys does.
+// 0 byte, and no character upper-cases to U+0000), so a 0 read past a key's end
+// puts a shorter key first, as comparing keys does.
 class OrderKeys {
  public:
   explicit OrderKeys(const NameList& names) : names_(names) {}
