@@ -147,9 +147,23 @@ void PrintSummary(const Figures& figures, const std::vector<std::size_t>& sizes)
   }
 
   std::printf("\n");
+  const double ls = figures.Seconds("ListingLsU", 100000);
+  for (const GalleryRun& run : kRuns) {
+    Goal(std::string("100,000 pictures, ") + run.label + " within 1.5x the time of ls -U low high",
+         figures.Counter(run.name, 100000, "whole_s") / ls, 1.5, "%.2fx");
+  }
+  for (const GalleryRun& run : kRuns) {
+    Goal(std::string("100,000 over 10,000 at most 11x, ") + run.label,
+         figures.Seconds(run.name, 100000) / figures.Seconds(run.name, 10000), 11, "%.1fx");
+  }
+  for (const GalleryRun& run : kRuns) {
+    Goal(std::string("peak memory at 100,000 under 16 MiB, ") + run.label,
+         figures.Counter(run.name, 100000, "peak_MiB"), std::nextafter(16.0, 0.0), "%.1f MiB");
+  }
+  // The first goals, kept as floors.
   const double whole = figures.Counter("LowHigh", 100000, "whole_s");
-  Goal("100,000 pictures, low-to-high within 3x the time of ls -U low high",
-       whole / figures.Seconds("ListingLsU", 100000), 3, "%.2fx");
+  Goal("100,000 pictures, low-to-high within 3x the time of ls -U low high", whole / ls, 3,
+       "%.2fx");
   Goal("100,000 pictures, low-to-high within the time of find low high -name '*.jpg'",
        whole / figures.Seconds("ListingFind", 100000), 1, "%.2fx");
   for (const GalleryRun& run : kRuns) {

@@ -1,6 +1,7 @@
 #include "gallery/names.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "gallery/page_writer.h"
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr size_t kPrefixLength = 11;
+static_assert(kPrefixLength <= 16, "a prefix's ASCII bytes fit in two words");
 const std::string kPictureEnding = ".jpg";
 
 // The pattern's own star; never a character of a name.
@@ -17,27 +19,51 @@ constexpr char32_t kStar = 0xFFFFFFFF;
 
 using text::AsciiUpper;
 
-// FNV-1a over the upper-cased first `length` characters of `name`.
+// A hash of the upper-cased first `length` characters of `name`, at most 16. When
+// they are all ASCII (as in nearly every name) their bytes are packed in two words
+// and mixed at once; otherwise FNV-1a goes over the characters one by one. Both
+// depend on the characters alone, so equal prefixes hash alike whatever their bytes.
 uint64_t PrefixHash(std::string_view name, size_t length) {
-  uint64_t hash = 14695981039346656037u;
-  size_t at = 0, i = 0;
-  if (name.size() >= length) {  // ASCII bytes first, a byte a character
-    for (; i < length; ++i, ++at) {
-      const unsigned char byte = static_cast<unsigned char>(name[at]);
-      if (byte >= 0x80) break;
-      hash = (hash ^ AsciiUpper(byte)) * 1099511628211u;
+  unsigned char packed[16] = {};
+  uint64_t words[2];
+  if (name.size() >= length && text::IsAscii(name.substr(0, length))) {
+    std::memcpy(packed, name.data(), length);
+    std::memcpy(words, packed, 16);
+    words[0] = text::UpperAsciiWord(words[0]);
+    words[1] = text::UpperAsciiWord(words[1]);
+  } else {
+    bool ascii = true;
+    for (size_t at = 0, i = 0; ascii && i < length && at < name.size(); ++i) {
+      const char32_t c = text::Upper(text::Decode(name, at));
+      ascii = c < 0x80;
+      packed[i] = static_cast<unsigned char>(c);
     }
+    if (!ascii) {  // a character past ASCII
+      uint64_t hash = 14695981039346656037u;
+      for (size_t at = 0, i = 0; i < length && at < name.size(); ++i) {
+        hash = (hash ^ text::Upper(text::Decode(name, at))) * 1099511628211u;
+      }
+      return hash;
+    }
+    std::memcpy(words, packed, 16);
   }
-  for (; i < length && at < name.size(); ++i) {
-    hash = (hash ^ text::Upper(text::Decode(name, at))) * 1099511628211u;
-  }
-  return hash;
+  uint64_t hash = words[0] * 0x9E3779B97F4A7C15u ^ (words[1] + length) * 0xC2B2AE3D27D4EB4Fu;
+  hash ^= hash >> 31;
+  hash *= 0xBF58476D1CE4E5B9u;
+  return hash ^ (hash >> 29);
 }
 
 // Whether the first `length` characters of `a` and `b` are the same letters.
 bool SamePrefix(std::string_view a, std::string_view b, size_t length) {
   size_t i = 0, j = 0, n = 0;
-  if (a.size() >= length && b.size() >= length) {  // ASCII bytes first, a byte a character
+  if (a.size() >= length && b.size() >= length) {      // ASCII bytes first, a byte a character
+    for (; n + 8 <= length; n += 8, i += 8, j += 8) {  // eight at a time
+      uint64_t x, y;
+      std::memcpy(&x, a.data() + n, 8);
+      std::memcpy(&y, b.data() + n, 8);
+      if ((x | y) & 0x8080808080808080u) break;
+      if (text::UpperAsciiWord(x) != text::UpperAsciiWord(y)) return false;
+    }
     for (; n < length; ++n, ++i, ++j) {
       const unsigned char x = static_cast<unsigned char>(a[i]),
                           y = static_cast<unsigned char>(b[j]);
@@ -52,19 +78,24 @@ bool SamePrefix(std::string_view a, std::string_view b, size_t length) {
   return true;
 }
 
-// For a pattern "*" + an ASCII ending without a star (such as "*.jpg"): 1 or 0
-// when the name's last bytes are ASCII and decide it, -1 when they do not.
-int MatchAsciiEnding(const std::string& pattern, const std::string& name) {
-  if (pattern.empty() || pattern[0] != '*') return -1;
-  const size_t tail = pattern.size() - 1;
+// The ending of a pattern "*" + ASCII characters without a star (such as "*.jpg"),
+// which decides a match on the name's last bytes alone; empty for other patterns.
+std::string_view AsciiEnding(std::string_view pattern) {
+  if (pattern.size() < 2 || pattern[0] != '*') return {};
   for (size_t i = 1; i < pattern.size(); ++i) {
-    if (static_cast<unsigned char>(pattern[i]) >= 0x80 || pattern[i] == '*') return -1;
+    if (static_cast<unsigned char>(pattern[i]) >= 0x80 || pattern[i] == '*') return {};
   }
-  if (name.size() < tail) return 0;  // fewer bytes, so fewer characters too
-  const size_t end = name.size() - tail;
+  return pattern.substr(1);
+}
+
+// For an AsciiEnding: 1 or 0 when the name's last bytes are ASCII and decide it,
+// -1 when they do not.
+int MatchAsciiEnding(std::string_view ending, std::string_view name) {
+  if (name.size() < ending.size()) return 0;  // fewer bytes, so fewer characters too
+  const size_t end = name.size() - ending.size();
   int result = 1;
-  for (size_t i = 0; i < tail; ++i) {
-    const unsigned char p = static_cast<unsigned char>(pattern[1 + i]);
+  for (size_t i = 0; i < ending.size(); ++i) {
+    const unsigned char p = static_cast<unsigned char>(ending[i]);
     const unsigned char c = static_cast<unsigned char>(name[end + i]);
     if (c >= 0x80) return -1;
     if (AsciiUpper(p) != AsciiUpper(c)) result = 0;
@@ -107,34 +138,29 @@ class Chars {
   std::u32string decoded_;
 };
 
-const std::string kNone;
-
 }  // namespace
 
-std::string NamePrefix(const std::string& name) {
-  return name.substr(0, text::BytesOfChars(name, kPrefixLength));
+std::string NamePrefix(std::string_view name) {
+  return std::string(name.substr(0, text::BytesOfChars(name, kPrefixLength)));
 }
 
-std::string PrefixPattern(const std::string& name) {
-  return NamePrefix(name) + "*" + kPictureEnding;
-}
+std::string PrefixPattern(std::string_view name) { return NamePrefix(name) + "*" + kPictureEnding; }
 
-bool MatchesPrefixPattern(const std::string& name, const std::string& candidate) {
+bool MatchesPrefixPattern(std::string_view name, std::string_view candidate) {
   const size_t length = std::min(kPrefixLength, text::CharCount(name));
   return EndsInPicture(candidate, length) && SamePrefix(candidate, name, length);
 }
 
 // Appends DescriptionSuffix(partner, start) to `text`.
-void AppendDescriptionSuffix(std::string& out, const std::string& partner, size_t start) {
+void AppendDescriptionSuffix(std::string& out, std::string_view partner, size_t start) {
   const size_t count = text::CharCount(partner);
   if (count < start + 4) return;
   const size_t from = text::BytesOfChars(partner, start - 1);
-  const size_t to =
-      from + text::BytesOfChars(std::string_view(partner).substr(from), count - 4 - (start - 1));
-  out.append(partner, from, to - from);
+  const size_t to = from + text::BytesOfChars(partner.substr(from), count - 4 - (start - 1));
+  out.append(partner.substr(from, to - from));
 }
 
-std::string DescriptionSuffix(const std::string& partner, size_t start) {
+std::string DescriptionSuffix(std::string_view partner, size_t start) {
   std::string suffix;
   AppendDescriptionSuffix(suffix, partner, start);
   return suffix;
@@ -145,8 +171,11 @@ std::string DescriptionSuffix(const std::string& partner, size_t start) {
 // themselves without regard to letter case (per code point, accented letters too).
 // What follows the last star must end the name; before it, greedy with one
 // backtrack point. Linear for patterns with one star, such as "*.jpg".
-bool WildcardMatch(const std::string& patternText, const std::string& nameText) {
-  if (const int decided = MatchAsciiEnding(patternText, nameText); decided >= 0) return decided;
+bool WildcardMatch(std::string_view patternText, std::string_view nameText) {
+  const std::string_view ending = AsciiEnding(patternText);
+  if (!ending.empty()) {
+    if (const int decided = MatchAsciiEnding(ending, nameText); decided >= 0) return decided;
+  }
   const Chars pattern(patternText, true), name(nameText, false);
   size_t lastStar = pattern.size();
   for (size_t i = pattern.size(); i > 0; --i) {
@@ -182,19 +211,25 @@ bool WildcardMatch(const std::string& patternText, const std::string& nameText) 
   return true;  // the last star takes the rest of the name
 }
 
-std::vector<std::string> DirectorySearch(const std::string& folder, const std::string& pattern) {
-  std::vector<std::string> names = os::ListPlainFiles(folder);
-  names.erase(
-      std::remove_if(names.begin(), names.end(),
-                     [&](const std::string& name) { return !WildcardMatch(pattern, name); }),
-      names.end());
-  return names;
+void DirectorySearch(const std::string& folder, std::string_view pattern, os::NameList& found) {
+  os::ListPlainFiles(folder, found);
+  const std::string_view ending = AsciiEnding(pattern);  // looked at once, not per name
+  found.Filter([&](std::string_view name) {
+    const int decided = ending.empty() ? -1 : MatchAsciiEnding(ending, name);
+    return decided >= 0 ? decided == 1 : WildcardMatch(pattern, name);
+  });
 }
 
-PartnerIndex::PartnerIndex(const std::string& folder)
-    : names_(DirectorySearch(folder, "*" + kPictureEnding)), byLength_(kPrefixLength + 1) {
+std::vector<std::string> DirectorySearch(const std::string& folder, const std::string& pattern) {
+  os::NameList found;
+  DirectorySearch(folder, pattern, found);
+  return found.ToVector();
+}
+
+PartnerIndex::PartnerIndex(const std::string& folder) : byLength_(kPrefixLength + 1) {
+  DirectorySearch(folder, "*" + kPictureEnding, names_);
   counts_.reserve(names_.size());
-  for (const std::string& name : names_) {
+  for (std::string_view name : names_) {
     counts_.push_back(static_cast<uint32_t>(text::CharCount(name)));
   }
 }
@@ -224,26 +259,26 @@ const PartnerIndex::Slots& PartnerIndex::PrefixesOfLength(size_t length) {
 
 // The name's beginning is taken as it stands: a '*' in it (possible outside
 // Windows) is an ordinary character, not a wider pattern.
-const std::string& PartnerIndex::Find(const std::string& name) {
-  const std::string prefix = NamePrefix(name);
+std::string_view PartnerIndex::Find(std::string_view name) {
+  const std::string_view prefix = name.substr(0, text::BytesOfChars(name, kPrefixLength));
   const size_t length = text::CharCount(prefix);
   const Slots& slots = PrefixesOfLength(length);
   const size_t mask = slots.size() - 1;
   for (size_t at = PrefixHash(prefix, length) & mask; slots[at] != 0; at = (at + 1) & mask) {
-    const std::string& candidate = names_[slots[at] - 1];
+    const std::string_view candidate = names_[slots[at] - 1];
     if (SamePrefix(candidate, prefix, length)) return candidate;
   }
-  return kNone;
+  return {};
 }
 
-void PairLowHigh(const std::string& low, const std::string& high, PageEntry& entry) {
+void PairLowHigh(std::string_view low, std::string_view high, PageEntry& entry) {
   entry.high = high;
   entry.low = low;
   entry.alt = low;
   AppendDescriptionSuffix(entry.alt, high, 13);
 }
 
-void PairHighLow(const std::string& high, const std::string& low, PageEntry& entry) {
+void PairHighLow(std::string_view high, std::string_view low, PageEntry& entry) {
   entry.alt = high;
   AppendDescriptionSuffix(entry.alt, low, 12);
   if (low.empty() || low == high) {

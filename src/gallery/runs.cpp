@@ -25,8 +25,10 @@ void MakeGalleryLowHigh(const GallerySettings& settings, RunHost& host) {
     return;
   }
   PartnerIndex high("high");
+  os::NameList lows;
+  DirectorySearch("low", "*.jpg", lows);
   PageEntry entry;
-  for (const std::string& low : DirectorySearch("low", "*.jpg")) {
+  for (std::string_view low : lows) {
     PairLowHigh(low, high.Find(low), entry);
     page.WriteEntry(entry);
   }
@@ -54,8 +56,10 @@ void MakeGalleryHighLow(const GallerySettings& settings, const std::string& high
   os::CreateFolder(highDir + os::kPathSeparator + "low");  // may exist already
   os::CreateFolder(highDir + os::kPathSeparator + "high");
   PartnerIndex low(lowDir);
+  os::NameList highs;
+  DirectorySearch(highDir, "*.jpg", highs);
   PageEntry entry;
-  for (const std::string& high : DirectorySearch(highDir, "*.jpg")) {
+  for (std::string_view high : highs) {
     PairHighLow(high, low.Find(high), entry);
     page.WriteEntry(entry);
   }

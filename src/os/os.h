@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace os {
@@ -18,8 +19,68 @@ extern const char kPathSeparator[];
 // (a file-size limit, a reader gone away) is reported to its caller, never a signal.
 void PrepareProcess();
 
+// The names of a folder in one block of bytes, with where each lies in it: a
+// listing of many names makes a few allocations, not one per name.
+class NameList {
+ public:
+  // Where one name lies in bytes().
+  struct Span {
+    uint32_t at, size;
+  };
+  class Iterator {
+   public:
+    Iterator(const NameList& list, std::size_t i) : list_(&list), i_(i) {}
+    std::string_view operator*() const { return (*list_)[i_]; }
+    Iterator& operator++() {
+      ++i_;
+      return *this;
+    }
+    bool operator!=(const Iterator& other) const { return i_ != other.i_; }
+
+   private:
+    const NameList* list_;
+    std::size_t i_;
+  };
+
+  std::size_t size() const { return spans_.size(); }
+  bool empty() const { return spans_.empty(); }
+  std::string_view operator[](std::size_t i) const {
+    return std::string_view(bytes_.data() + spans_[i].at, spans_[i].size);
+  }
+  Iterator begin() const { return Iterator(*this, 0); }
+  Iterator end() const { return Iterator(*this, spans_.size()); }
+
+  // Empties the list; its room stays for the next listing.
+  void Clear();
+  void Reserve(std::size_t names, std::size_t bytes);
+  void Add(std::string_view name) {
+    spans_.push_back({static_cast<uint32_t>(bytes_.size()), static_cast<uint32_t>(name.size())});
+    bytes_.append(name.data(), name.size());
+  }
+  // Keeps the names for which keep(name) is true, in their order.
+  template <class Keep>
+  void Filter(Keep keep) {
+    std::size_t kept = 0;
+    for (const Span& span : spans_) {
+      if (keep(std::string_view(bytes_.data() + span.at, span.size))) spans_[kept++] = span;
+    }
+    spans_.resize(kept);
+  }
+  std::vector<std::string> ToVector() const;
+
+  // The bytes and the spans, in the list's order, for putting the names in order.
+  const std::string& bytes() const { return bytes_; }
+  std::vector<Span>& spans() { return spans_; }
+
+ private:
+  std::string bytes_;
+  std::vector<Span> spans_;
+};
+
 // Names of the plain files in `folder`, in the order the platform lists them;
 // folders, hidden and system files are left out. Empty when the folder cannot be read.
+// The list's room is reused.
+void ListPlainFiles(const std::string& folder, NameList& names);
 std::vector<std::string> ListPlainFiles(const std::string& folder);
 
 // Names of the folders in `folder` (a symbolic link to one counts), in the same order;

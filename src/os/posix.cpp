@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "os/os.h"
@@ -89,14 +90,6 @@ bool IsOfType(int dirFd, const dirent& entry, mode_t type) {
   return fstatat(dirFd, entry.d_name, &info, 0) == 0 && (info.st_mode & S_IFMT) == type;
 }
 
-// Eight ASCII bytes at once with their letters upper-cased.
-uint64_t UpperAsciiWord(uint64_t word) {
-  constexpr uint64_t kOnes = 0x0101010101010101u, kHigh = 0x8080808080808080u;
-  const uint64_t atLeastA = word + (0x80 - 'a') * kOnes;  // high bit set from 'a' on
-  const uint64_t pastZ = word + (0x7F - 'z') * kOnes;     // high bit set past 'z'
-  return word - (((atLeastA ^ pastZ) & kHigh) >> 2);      // 0x20 off each lower-case letter
-}
-
 // The eight bytes of `word` as they lie in memory, the first one highest.
 uint64_t FirstByteHighest(uint64_t word) {
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
@@ -124,82 +117,207 @@ void AppendOrderKey(std::string& keys, std::string_view name) {
   }
 }
 
-// Where a name and its order key lie in the texts of a listing, and the key's first
-// 16 bytes packed into two numbers, first byte highest; 0 past its end.
-struct ListedName {
-  uint64_t head[2];
-  uint32_t at, size, keyAt, keySize;
-  bool ascii;  // the key is the name itself, upper-cased as it is read
+// Where a name's order key lies: kNameIsKey for an ASCII name, whose key is the
+// name itself upper-cased as it is read; otherwise the key's place in the keys
+// text, which holds each key's size (four bytes) and then its bytes.
+constexpr uint32_t kNameIsKey = UINT32_MAX;
+
+// A name being put in order: eight bytes of its key from where the sort has
+// reached (`from`, the same for all names being compared), first byte highest,
+// 0 past the key's end; and which name of the list it is.
+struct SortItem {
+  uint64_t head;
+  uint32_t name;
+  uint32_t keyAt;
 };
 
-// The names of `text` (each ending where `ends` says) in the order NTFS lists a
-// folder: the order of their upper-cased code points; names equal but for letter
-// case (possible here, not there) keep a fixed order by their bytes. Most
-// comparisons end within the packed heads. The strings are made in that order, so
-// a run reading them in turn finds them side by side in memory.
-std::vector<std::string> InListingOrder(const std::string& text,
-                                        const std::vector<uint32_t>& ends) {
-  std::vector<ListedName> names(ends.size());
-  std::string keys;
-  auto keyByte = [&](const ListedName& name, uint32_t j) -> unsigned char {
-    return name.ascii ? text::AsciiUpper(static_cast<unsigned char>(text[name.at + j]))
-                      : static_cast<unsigned char>(keys[name.keyAt + j]);
-  };
-  for (size_t i = 0; i < names.size(); ++i) {
-    ListedName& name = names[i];
-    name.at = i == 0 ? 0 : ends[i - 1];
-    name.size = ends[i] - name.at;
-    const std::string_view bytes = std::string_view(text).substr(name.at, name.size);
-    name.ascii = text::IsAscii(bytes);
-    if (name.ascii) {
-      name.keyAt = name.at;
-      name.keySize = name.size;
-    } else {
-      name.keyAt = static_cast<uint32_t>(keys.size());
-      AppendOrderKey(keys, bytes);
-      name.keySize = static_cast<uint32_t>(keys.size()) - name.keyAt;
+// The order keys of a list's names. A key's bytes are never 0 (no name holds a
+// 0 byte, and no character upper-cases to U+0000), so a 0 read past a key's end
+// puts a shorter key first, as comparing keys does.
+class OrderKeys {
+ public:
+  explicit OrderKeys(const NameList& names) : names_(names) {}
+
+  SortItem Item(uint32_t name) {
+    const std::string_view bytes = names_[name];
+    uint32_t keyAt = kNameIsKey;
+    if (!text::IsAscii(bytes)) {
+      keyAt = static_cast<uint32_t>(keys_.size());
+      keys_.append(4, '\0');
+      AppendOrderKey(keys_, bytes);
+      const uint32_t size = static_cast<uint32_t>(keys_.size()) - keyAt - 4;
+      std::memcpy(&keys_[keyAt], &size, 4);
     }
-    const char* key = name.ascii ? text.data() + name.at : keys.data() + name.keyAt;
-    char head[16] = {};
-    std::memcpy(head, key, name.keySize < 16 ? name.keySize : 16);
-    for (int half = 0; half < 2; ++half) {
-      uint64_t word;
-      std::memcpy(&word, head + 8 * half, 8);
-      name.head[half] = FirstByteHighest(name.ascii ? UpperAsciiWord(word) : word);
+    SortItem item{0, name, keyAt};
+    item.head = Head(item, 0);
+    return item;
+  }
+
+  // The key's bytes, as they lie (an ASCII name's not upper-cased yet).
+  std::string_view Key(const SortItem& item) const {
+    if (item.keyAt == kNameIsKey) return names_[item.name];
+    uint32_t size;
+    std::memcpy(&size, keys_.data() + item.keyAt, 4);
+    return std::string_view(keys_.data() + item.keyAt + 4, size);
+  }
+
+  // The key's eight bytes from `from`.
+  uint64_t Head(const SortItem& item, std::size_t from) const {
+    const std::string_view key = Key(item);
+    uint64_t word = 0;
+    if (from + 8 <= key.size()) {
+      std::memcpy(&word, key.data() + from, 8);  // one load
+    } else if (from < key.size()) {
+      std::memcpy(&word, key.data() + from, key.size() - from);
+    }
+    return FirstByteHighest(item.keyAt == kNameIsKey ? text::UpperAsciiWord(word) : word);
+  }
+
+  // The key's byte at `at`; 0 past its end.
+  unsigned char Byte(const SortItem& item, std::size_t at) const {
+    const std::string_view key = Key(item);
+    if (at >= key.size()) return 0;
+    const unsigned char byte = static_cast<unsigned char>(key[at]);
+    return item.keyAt == kNameIsKey ? text::AsciiUpper(byte) : byte;
+  }
+
+  // Names of equal keys (equal but for letter case) in a fixed order: by their bytes.
+  bool BytesBefore(const SortItem& a, const SortItem& b) const {
+    return names_[a.name] < names_[b.name];
+  }
+
+  // Whether a's key comes before b's, both agreeing before `from` and their heads
+  // holding their bytes from `from` on; ties by bytes.
+  bool Before(const SortItem& a, const SortItem& b, std::size_t from) const {
+    if (a.head != b.head) return a.head < b.head;
+    if ((a.head & 0xFF) != 0) {  // neither key has ended yet
+      for (std::size_t at = from + 8;; ++at) {
+        const unsigned char ka = Byte(a, at), kb = Byte(b, at);
+        if (ka != kb) return ka < kb;
+        if (ka == 0) break;
+      }
+    }
+    return BytesBefore(a, b);
+  }
+
+ private:
+  const NameList& names_;
+  std::string keys_;
+};
+
+// Below this many names, a group is put in order by comparisons.
+constexpr std::size_t kSmallGroup = 32;
+
+// Puts `items` in the order of their keys (ties by bytes), in time linear in the
+// keys' bytes that decide the order: a most-significant-byte-first radix sort. A
+// group of names agreeing in their first `depth` key bytes is spread over 256
+// buckets by its next byte that differs among them (an American flag sort, in
+// place), each bucket a group of its own; bucket 0 holds keys that have ended,
+// all equal, so put in order by their bytes. Small groups are sorted by
+// comparisons. Groups wait on a list instead of the call stack: a key may be a
+// thousand bytes long.
+void SortByKeys(std::vector<SortItem>& items, const OrderKeys& keys) {
+  struct Group {
+    std::size_t first, count, depth, from;  // the heads hold the key bytes from `from` on
+  };
+  std::vector<Group> groups = {{0, items.size(), 0, 0}};
+  while (!groups.empty()) {
+    Group group = groups.back();
+    groups.pop_back();
+    SortItem* const first = items.data() + group.first;
+    SortItem* const last = first + group.count;
+    if (group.count < kSmallGroup) {
+      std::sort(first, last, [&](const SortItem& a, const SortItem& b) {
+        return keys.Before(a, b, group.from);
+      });
+      continue;
+    }
+    if (group.depth == group.from + 8) {  // past the heads: the next eight bytes
+      group.from = group.depth;
+      for (SortItem* item = first; item < last; ++item) item->head = keys.Head(*item, group.from);
+    }
+    uint64_t differ = 0;
+    for (const SortItem* item = first; item < last; ++item) differ |= item->head ^ first->head;
+    if (differ == 0) {
+      if ((first->head & 0xFF) == 0) {  // the keys ended within the heads: all equal
+        std::sort(first, last,
+                  [&](const SortItem& a, const SortItem& b) { return keys.BytesBefore(a, b); });
+      } else {
+        groups.push_back({group.first, group.count, group.from + 8, group.from});
+      }
+      continue;
+    }
+    const std::size_t byte = static_cast<std::size_t>(__builtin_clzll(differ)) / 8;
+    const int shift = 56 - 8 * static_cast<int>(byte);
+    auto bucketOf = [shift](const SortItem& item) { return (item.head >> shift) & 0xFF; };
+    std::size_t next[256] = {}, end[256];
+    for (const SortItem* item = first; item < last; ++item) ++next[bucketOf(*item)];
+    for (std::size_t b = 0, at = 0; b < 256; ++b) {
+      at += next[b];
+      end[b] = at;
+      next[b] = at - next[b];
+    }
+    for (std::size_t b = 0; b < 256; ++b) {  // each item swapped straight into its bucket
+      while (next[b] < end[b]) {
+        SortItem item = first[next[b]];
+        for (std::size_t to = bucketOf(item); to != b; to = bucketOf(item)) {
+          std::swap(item, first[next[to]++]);
+        }
+        first[next[b]++] = item;
+      }
+    }
+    const std::size_t depth = group.from + byte + 1;
+    for (std::size_t b = 0, at = 0; b < 256; at = end[b++]) {
+      const std::size_t count = end[b] - at;
+      if (count < 2) continue;
+      if (b == 0) {
+        std::sort(first + at, first + end[b],
+                  [&](const SortItem& a, const SortItem& c) { return keys.BytesBefore(a, c); });
+      } else {
+        groups.push_back({group.first + at, count, depth, group.from});
+      }
     }
   }
-  std::sort(names.begin(), names.end(), [&](const ListedName& a, const ListedName& b) {
-    if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
-    if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
-    for (uint32_t j = 16; j < a.keySize && j < b.keySize; ++j) {
-      const unsigned char ka = keyByte(a, j), kb = keyByte(b, j);
-      if (ka != kb) return ka < kb;
-    }
-    if (a.keySize != b.keySize) return a.keySize < b.keySize;
-    return text.compare(a.at, a.size, text, b.at, b.size) < 0;
-  });
-  std::vector<std::string> sorted;
-  sorted.reserve(names.size());
-  for (const ListedName& name : names) sorted.emplace_back(text, name.at, name.size);
-  return sorted;
 }
 
-// The names in `folder` of entries of one file type (S_IFREG, S_IFDIR), listed as NTFS
-// lists them; hidden entries, "." and ".." are left out. The names are gathered in
-// one text first: no string per name until they are in order.
-std::vector<std::string> ListEntries(const std::string& folder, mode_t type) {
+// Puts the names in the order NTFS lists a folder: the order of their upper-cased
+// code points; names equal but for letter case (possible here, not there) keep a
+// fixed order by their bytes. The bytes are laid out anew in that order, so that
+// a run reading the names in turn finds them side by side in memory.
+void PutInListingOrder(NameList& names) {
+  if (names.size() < 2) return;
+  OrderKeys keys(names);
+  std::vector<SortItem> items;
+  items.reserve(names.size());
+  for (uint32_t i = 0; i < names.size(); ++i) items.push_back(keys.Item(i));
+  SortByKeys(items, keys);
+  NameList sorted;
+  sorted.Reserve(names.size(), names.bytes().size());
+  for (const SortItem& item : items) sorted.Add(names[item.name]);
+  names = std::move(sorted);
+}
+
+// The names in `folder` of entries of one file type (S_IFREG, S_IFDIR), listed as
+// NTFS lists them; hidden entries, "." and ".." are left out. Room for the names
+// is reserved from the folder's size, which on most file systems is at least the
+// bytes of its names.
+void ListEntries(const std::string& folder, mode_t type, NameList& names) {
+  names.Clear();
   DIR* dir = OpenFolder(folder);
-  if (dir == nullptr) return {};
-  std::string text;
-  std::vector<uint32_t> ends;
+  if (dir == nullptr) return;
+  struct stat info;
+  if (fstat(dirfd(dir), &info) == 0 && info.st_size > 0) {
+    const std::size_t bytes =
+        std::min<std::size_t>(static_cast<std::size_t>(info.st_size), 64 << 20);
+    names.Reserve(bytes / 16, bytes);
+  }
   while (const dirent* entry = readdir(dir)) {
     if (entry->d_name[0] == '.') continue;  // hidden entries, "." and ".."
     if (!IsOfType(dirfd(dir), *entry, type)) continue;
-    text += entry->d_name;
-    ends.push_back(static_cast<uint32_t>(text.size()));
+    names.Add(entry->d_name);
   }
   closedir(dir);
-  return InListingOrder(text, ends);
+  PutInListingOrder(names);
 }
 
 // `path` as xdg-open must be given it: a relative path with "./" before it, so
@@ -219,12 +337,14 @@ void PrepareProcess() {
   signal(SIGPIPE, SIG_IGN);  // a reader gone away: write() fails with EPIPE
 }
 
-std::vector<std::string> ListPlainFiles(const std::string& folder) {
-  return ListEntries(folder, S_IFREG);
+void ListPlainFiles(const std::string& folder, NameList& names) {
+  ListEntries(folder, S_IFREG, names);
 }
 
 std::vector<std::string> ListSubfolders(const std::string& folder) {
-  return ListEntries(folder, S_IFDIR);
+  NameList names;
+  ListEntries(folder, S_IFDIR, names);
+  return names.ToVector();
 }
 
 PageFile::~PageFile() {

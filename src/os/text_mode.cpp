@@ -5,14 +5,23 @@
 namespace os {
 
 std::string WithCrLf(const char* data, std::size_t size) {
-  std::string text;
-  text.reserve(size + size / 16);
   const char* end = data + size;
+  std::size_t feeds = 0;
+  for (const char* at = data; (at = static_cast<const char*>(std::memchr(at, '\n', end - at)));) {
+    ++feeds;
+    ++at;
+  }
+  std::string text(size + feeds, '\0');
+  char* out = text.data();
   for (const char* line = data; line < end;) {  // a line at a time
     const char* feed = static_cast<const char*>(std::memchr(line, '\n', end - line));
     if (feed == nullptr) feed = end;
-    text.append(line, feed);
-    if (feed < end) text += "\r\n";
+    std::memcpy(out, line, feed - line);
+    out += feed - line;
+    if (feed < end) {
+      *out++ = '\r';
+      *out++ = '\n';
+    }
     line = feed + 1;
   }
   return text;

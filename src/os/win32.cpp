@@ -79,9 +79,10 @@ void PrepareProcess() {}
 
 // Every plain file, whatever its name: the caller matches names with the program's
 // own wildcard rules, so that both platforms match alike. Read-only and archive count.
-std::vector<std::string> ListPlainFiles(const std::string& folder) {
-  return ListEntries(folder, 0,
-                     FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+void ListPlainFiles(const std::string& folder, NameList& names) {
+  const DWORD unwanted = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+  names.Clear();
+  for (const std::string& name : ListEntries(folder, 0, unwanted)) names.Add(name);
 }
 
 std::vector<std::string> ListSubfolders(const std::string& folder) {

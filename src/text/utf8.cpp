@@ -91,6 +91,8 @@ char32_t UpperSlow(char32_t c) {
 }
 
 std::size_t BytesOfChars(std::string_view text, std::size_t count) {
+  const std::size_t head = count < text.size() ? count : text.size();
+  if (IsAscii(text.substr(0, head))) return head;
   std::size_t at = 0;
   // ASCII bytes are one character each.
   while (at < count && at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) ++at;

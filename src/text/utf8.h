@@ -62,6 +62,14 @@ inline bool IsAscii(std::string_view text) {
   return (high & 0x8080808080808080u) == 0;
 }
 
+// Eight ASCII bytes at once with their letters upper-cased.
+inline uint64_t UpperAsciiWord(uint64_t word) {
+  constexpr uint64_t kOnes = 0x0101010101010101u, kHigh = 0x8080808080808080u;
+  const uint64_t atLeastA = word + (0x80 - 'a') * kOnes;  // high bit set from 'a' on
+  const uint64_t pastZ = word + (0x7F - 'z') * kOnes;     // high bit set past 'z'
+  return word - (((atLeastA ^ pastZ) & kHigh) >> 2);      // 0x20 off each lower-case letter
+}
+
 // The number of bytes of the first `count` characters of `text` (all of it when shorter).
 std::size_t BytesOfChars(std::string_view text, std::size_t count);
 
