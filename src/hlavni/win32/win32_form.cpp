@@ -366,10 +366,12 @@ void Win32Form::OnDpiChanged(UINT dpi, const RECT& suggested) {
       if (list != nullptr) list->ShowPath();
     }
   }
+  // As wide as the system suggests at the DPI's own scale; laid out smaller, the
+  // suggestion (scaled for the DPI) is too wide.
   const SIZE expanded = ExpandedSize(scale_, dpi);
-  SetWindowPos(window_, nullptr,
-               PlaceInside(suggested.left, expanded.cx, area.left, SizeOf(area).width),
-               PlaceInside(suggested.top, expanded.cy, area.top, SizeOf(area).height), expanded.cx,
+  const int width = scale_ == ScaleOf(dpi) ? SizeOf(suggested).width : expanded.cx;
+  SetWindowPos(window_, nullptr, PlaceInside(suggested.left, width, area.left, SizeOf(area).width),
+               PlaceInside(suggested.top, expanded.cy, area.top, SizeOf(area).height), width,
                scale_.Length(height) + frameExtra_, SWP_NOZORDER | SWP_NOACTIVATE);
   RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
