@@ -13,6 +13,7 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "fltk_test_support.h"
@@ -325,6 +326,101 @@ TEST_F(Window, MessageBoxShowsTheTextWithOneOkButton) {
                                             "Chyba!\nNelze zapsat do souboru(vytvořit soubor) ",
                                             "OK", "Fotoplet", "nejde", "OK"}));
   EXPECT_EQ(Fl::modal(), nullptr);
+}
+
+// What an open message box showed: its window's place and size, its text box's width
+// and text, and whether the OK button lay inside it.
+struct MessageBoxSeen {
+  Rect box{0, 0, 0, 0};
+  int textWidth = 0, widestLine = 0;
+  std::string text;
+  bool buttonInside = false;
+};
+
+void InspectAndClose(void* out) {
+  auto* seen = static_cast<MessageBoxSeen*>(out);
+  Fl_Window* box = Fl::modal();
+  if (box == nullptr) {
+    Fl::repeat_timeout(0.02, InspectAndClose, out);
+    return;
+  }
+  seen->box = {box->x(), box->y(), box->w(), box->h()};
+  for (int i = 0; i < box->children(); ++i) {
+    if (auto* text = dynamic_cast<TextBox*>(box->child(i))) {
+      seen->text = text->text();
+      seen->textWidth = text->w();
+      fl_font(text->labelfont(), text->labelsize());
+      for (std::size_t at = 0; at <= seen->text.size();) {
+        std::size_t end = std::min(seen->text.find('\n', at), seen->text.size());
+        const std::string line = seen->text.substr(at, end - at);
+        seen->widestLine = std::max(seen->widestLine, static_cast<int>(fl_width(line.c_str())));
+        at = end + 1;
+      }
+      if (const char* folder = std::getenv("FOTOPLET_SCREEN_DUMPS")) {  // for a look
+        box->redraw();
+        Fl::flush();
+        pixels::Save(fltk_testing::Capture(*box),
+                     std::string(folder) + "/message-" + std::to_string(box->w()) + ".ppm");
+      }
+    }
+    if (auto* button = dynamic_cast<Fl_Button*>(box->child(i))) {
+      seen->buttonInside = button->x() >= 0 && button->y() >= 0 &&
+                           button->x() + button->w() <= box->w() &&
+                           button->y() + button->h() <= box->h();
+      button->do_callback();
+    }
+  }
+}
+
+// The text without its line breaks and spaces: what wrapping must keep.
+std::string Printing(std::string text) {
+  text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == ' '; }),
+             text.end());
+  return text;
+}
+
+// A message with a long path wraps, the path broken too, at most about as wide as the
+// main window; a message longer than the screen is cut off; the box, its caption and
+// its OK button stay inside the work area at every scale.
+class MessageBoxes : public OnDisplay {};
+
+TEST_F(MessageBoxes, WrapLongMessagesInsideTheWorkArea) {
+  std::string path = "/home/uzivatel";
+  for (int i = 0; path.size() < 300; ++i) path += "/dovolena-na-sumave-" + std::to_string(i);
+  std::string deep;
+  while (deep.size() < 5000) deep += path;
+  const struct {
+    double factor;
+    std::string text;
+    bool whole;  // the whole text shows
+  } cases[] = {
+      {1, "Chyba!\nNelze zapsat do souboru(vytvořit soubor) " + path + "/index.htm", true},
+      {1, "Nelze zapsat do souboru " + std::string(400, 'x'), true},
+      {2, "Nelze zapsat do souboru " + path, true},
+      {5, "Nelze zapsat do souboru " + path, true},
+      {1, "Nelze zapsat do souboru " + deep, false},  // higher than the screen
+  };
+  const Rect area = fltk::WorkArea(0, 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.factor) + " " + c.text.substr(0, 40));
+    const Scale scale(c.factor);
+    MessageBoxSeen seen;
+    Fl::add_timeout(0.02, InspectAndClose, &seen);
+    fltk::ShowMessageBox(c.text, scale);
+    Fl::remove_timeout(InspectAndClose, &seen);
+    ASSERT_FALSE(seen.text.empty());
+    EXPECT_NE(seen.text.find('\n', seen.text.find("souboru")), std::string::npos);
+    if (c.whole) {
+      EXPECT_EQ(Printing(seen.text), Printing(c.text));
+    }
+    EXPECT_LE(seen.widestLine, seen.textWidth);
+    EXPECT_LE(seen.textWidth, scale.Length(kForm.clientWidth));
+    EXPECT_TRUE(seen.buttonInside);
+    EXPECT_GE(seen.box.left, area.left);
+    EXPECT_LE(seen.box.left + seen.box.width, area.left + area.width);
+    EXPECT_GE(seen.box.top - scale.Length(kForm.frameHeight), area.top);
+    EXPECT_LE(seen.box.top + seen.box.height, area.top + area.height);
+  }
 }
 
 }  // namespace

@@ -120,6 +120,106 @@ TEST_F(ScreenScale, FromXftDpiOverriddenByTheVariable) {
   }
 }
 
+// For its scope, the root window's _NET_WORKAREA (as a desktop's panels set it) is
+// the rectangle given, or is not there; FLTK reads it again when it changes.
+class WorkAreaProperty {
+ public:
+  explicit WorkAreaProperty(std::optional<Rect> area)
+      : root_(RootWindow(fl_display, fl_screen)),
+        atom_(XInternAtom(fl_display, "_NET_WORKAREA", False)) {
+    if (area) {
+      const long xywh[4] = {area->left, area->top, area->width, area->height};
+      XChangeProperty(fl_display, root_, atom_, XA_CARDINAL, 32, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(xywh), 4);
+    } else {
+      XDeleteProperty(fl_display, root_, atom_);
+    }
+    Settle();
+  }
+  ~WorkAreaProperty() {
+    XDeleteProperty(fl_display, root_, atom_);
+    Settle();
+  }
+
+ private:
+  static void Settle() {
+    for (int i = 0; i < 3; ++i) {
+      XSync(fl_display, False);
+      Fl::check();
+    }
+  }
+  Window root_;
+  Atom atom_;
+};
+
+std::string AsText(int x, int y, int w, int h) {
+  return std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) + "x" +
+         std::to_string(h);
+}
+std::string AsText(const Rect& r) { return AsText(r.left, r.top, r.width, r.height); }
+
+class TooLarge : public OnDisplay {};
+
+// A scale that makes the window larger than the screen's work area (the test's screen
+// is 1920 x 1200): the scale is lowered, a whole DPI at a time, until the expanded
+// window fits, and the window is placed inside the work area with room for its
+// caption above it; every control shows.
+TEST_F(TooLarge, ScaleIsLoweredUntilTheExpandedWindowFits) {
+  const struct {
+    const char* resources;
+    const char* variable;
+    std::optional<Rect> workArea;
+    double wanted;
+  } cases[] = {
+      {nullptr, "5", std::nullopt, 5},
+      {nullptr, "2.5", Rect{0, 0, 1024, 768}, 2.5},
+      {"Xft.dpi:\t480\n", nullptr, std::nullopt, 5},
+      {"Xft.dpi:\t288\n", nullptr, Rect{0, 40, 1920, 1000}, 3},  // panels above and below
+      {nullptr, "2", Rect{300, 0, 900, 1200}, 2},                // a dock at either side
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.resources ? c.resources : "") +
+                 " FOTOPLET_SCALE=" + (c.variable ? c.variable : "(unset)"));
+    XResources resources(c.resources);
+    ScaleVariable variable(c.variable);
+    WorkAreaProperty workArea(c.workArea);
+    const Rect area = c.workArea.value_or(
+        Rect{0, 0, DisplayWidth(fl_display, fl_screen), DisplayHeight(fl_display, fl_screen)});
+    ASSERT_EQ(AsText(fltk::WorkArea(0, 0)), AsText(area));
+    Program program;
+    FltkForm& window = program.window;
+    const Scale scale = window.scale();
+    EXPECT_LT(scale.factor(), c.wanted);
+    EXPECT_GT(scale.factor(), Scale::kMinFactor);
+    const Size larger = fltk::ExpandedOuterSize(Scale(scale.factor() + 1 / 96.0));
+    EXPECT_TRUE(larger.width > area.width || larger.height > area.height);
+
+    window.widget(Control::Bmakehl)->do_callback();  // expanded
+    Fl::check();
+    ASSERT_EQ(window.Height(), ExpandedLayout.height);
+    const int caption = scale.Length(kForm.frameHeight);
+    EXPECT_GE(window.x(), area.left);
+    EXPECT_LE(window.x() + window.w(), area.left + area.width);
+    EXPECT_GE(window.y() - caption, area.top);
+    EXPECT_LE(window.y() + window.h(), area.top + area.height);
+    for (const ControlDef& def : kControls) {
+      const Fl_Widget* w = window.widget(def.id);
+      EXPECT_LE(w->x() + w->w(), window.w()) << def.name;
+      EXPECT_LE(w->y() + w->h(), window.h()) << def.name;
+    }
+  }
+}
+
+// A scale that fits is kept, and so is the table's place.
+TEST_F(TooLarge, AScaleThatFitsIsKept) {
+  WorkAreaProperty workArea(Rect{0, 0, 1920, 1200});
+  for (const char* variable : {"1", "1.5", "2", "2.8"}) {
+    ScaleVariable scale(variable);
+    const Scale wanted = *ScaleOfFactor(variable);
+    EXPECT_EQ(fltk::ScreenScale(), wanted) << variable;
+  }
+}
+
 // The window made at each factor the screen asks for, through either source.
 class AtScale : public OnDisplay, public ::testing::WithParamInterface<std::tuple<double, bool>> {
  protected:
@@ -144,12 +244,6 @@ class AtScale : public OnDisplay, public ::testing::WithParamInterface<std::tupl
   std::optional<ScaleVariable> variable_;
   std::optional<Program> program_;
 };
-
-std::string AsText(int x, int y, int w, int h) {
-  return std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) + "x" +
-         std::to_string(h);
-}
-std::string AsText(const Rect& r) { return AsText(r.left, r.top, r.width, r.height); }
 
 TEST_P(AtScale, WindowAndControlsAreTheTableTimesTheScale) {
   EXPECT_EQ(window().scale(), scale_);

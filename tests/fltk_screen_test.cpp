@@ -311,4 +311,48 @@ TEST_F(Screen, AcceleratorFocusesItsButton) {
   ExpectFullRepaint(window, "Alt+S");
 }
 
+// A folder whose name holds line feeds shows on its one row with each line feed as
+// the symbol U+240A: the list looks exactly as it does for a folder named with those
+// symbols. Its path label holds no line break either, and the folder opens under
+// its own name.
+TEST_F(Screen, ControlCharactersShowAsSymbols) {
+  const std::string withBreaks = "a\n\n\nb\tc", withSymbols = "a\u240A\u240A\u240Ab\u2409c";
+  std::vector<fltk_testing::Pixels> lists;
+  for (const std::string& name : {withBreaks, withSymbols}) {
+    SCOPED_TRACE(name);
+    TempFolder temp;
+    fs::create_directories(temp.path() / "x" / name);
+    fs::create_directories(temp.path() / "x" / "zz");
+    const fs::path start = fs::current_path();
+    fs::current_path(temp.path() / "x");
+    {
+      Program program;
+      fltk::FltkForm& window = program.window;
+      window.widget(Control::Bmakehl)->do_callback();
+      DirectoryBrowser* list = window.browser(Control::DLBHigh);
+      const int index = EntryNamed(list, name);
+      EXPECT_EQ(list->text(index), withSymbols);
+      list->take_focus();
+      Key(window, FL_Down);
+      Key(window, FL_Down);  // the rows "x", the folder, "zz": the same in both
+      const Rect& place = Describe(Control::DLBHigh).place;
+      lists.push_back(Capture(window, place.left, place.top, place.width, place.height));
+      if (const char* folder = std::getenv("FOTOPLET_SCREEN_DUMPS")) {
+        pixels::Save(Capture(window),
+                     std::string(folder) + "/control-" + std::to_string(lists.size()) + ".ppm");
+      }
+      list->open(index);
+      EXPECT_EQ(window.Directory(Control::DLBHigh), (temp.path() / "x" / name).string());
+      const std::string label =
+          static_cast<fltk::TextBox*>(window.widget(Control::Label10))->text();
+      EXPECT_NE(label.find("/" + withSymbols), std::string::npos) << label;
+      EXPECT_EQ(label.find_first_of("\n\t"), std::string::npos) << label;
+      ExpectFullRepaint(window, "opening " + withSymbols);
+    }
+    fs::current_path(start);
+  }
+  ASSERT_EQ(lists.size(), 2u);
+  EXPECT_EQ(Difference(lists[0], lists[1]), "");
+}
+
 }  // namespace

@@ -177,6 +177,61 @@ TEST(Scale, FactorsFromText) {
   EXPECT_FALSE(ScaleOfDpi(nullptr));
 }
 
+// A window too large for the screen's work area is laid out at the largest scale
+// below the wanted one (a whole DPI) at which its expanded layout fits; here its
+// outer size is the table's client width by the expanded layout's height.
+TEST(Scale, FitsTheWorkArea) {
+  auto outer = [](const Scale& scale) {
+    return Size{scale.Length(kForm.clientWidth), scale.Length(ExpandedLayout.height)};
+  };
+  const struct {
+    double wanted;
+    Size area;
+    double factor;
+  } cases[] = {
+      {2, {1920, 1200}, 2},           // fits as it is
+      {5, {1920, 1200}, 271 / 96.0},  // FOTOPLET_SCALE=5: as high as the screen
+      {5, {1920, 1080}, 244 / 96.0},  // 425 * 244 / 96 = 1080.2, which rounds to 1080
+      {2.5, {1024, 768}, 173 / 96.0},
+      {3, {1280, 1024}, 231 / 96.0},   // a monitor at 300 per cent
+      {4, {800, 2000}, 164 / 96.0},    // as wide as the screen
+      {1.25, {560, 500}, 113 / 96.0},  // 466 * 113 / 96 = 548.5; 425 * 113 / 96 = 500.3
+      {1.5, {640, 400}, 1},            // never smaller than designed, even off the screen
+      {1, {100, 100}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.wanted) + " on " + std::to_string(c.area.width) + "x" +
+                 std::to_string(c.area.height));
+    const Scale fitted = FitScale(Scale(c.wanted), c.area, outer);
+    EXPECT_DOUBLE_EQ(fitted.factor(), c.factor);
+    if (fitted.factor() > Scale::kMinFactor) {
+      EXPECT_LE(outer(fitted).width, c.area.width);
+      EXPECT_LE(outer(fitted).height, c.area.height);
+    }
+    if (fitted.factor() < c.wanted) {  // one DPI more would not fit
+      const Size larger = outer(Scale(fitted.factor() + 1 / 96.0));
+      EXPECT_TRUE(larger.width > c.area.width || larger.height > c.area.height);
+    }
+  }
+}
+
+TEST(Scale, PlaceInsideMovesInAsLittleAsNeeded) {
+  const struct {
+    int wanted, length, start, room, placed;
+  } cases[] = {
+      {200, 500, 0, 1920, 200},       // inside already
+      {400, 1800, 0, 1920, 120},      // its far end brought in
+      {-50, 300, 0, 1920, 0},         // its near end brought in
+      {100, 900, 40, 800, 40},        // longer than the room: from its start
+      {2000, 100, 1920, 1280, 2000},  // a second screen to the right
+      {1000, 400, 1920, 1280, 1920},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PlaceInside(c.wanted, c.length, c.start, c.room), c.placed)
+        << c.wanted << " " << c.length << " " << c.start << " " << c.room;
+  }
+}
+
 // The sizes inside controls: scaled ones in the table's pixels, and the lines the
 // system draws a pixel or two wide at every scale.
 TEST(Form, SizesInsideControls) {

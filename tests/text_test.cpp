@@ -48,6 +48,28 @@ TEST(Utf8, DecodesValidTextAndKeepsEachInvalidByte) {
   EXPECT_EQ(text::BytesOfChars("ab", 11), 2u);
 }
 
+// A name on one line of the screen: every control character shows as its own
+// symbol, everything else as ForDisplay shows it; nothing breaks the line.
+TEST(Utf8, OneLineShowsControlCharactersAsSymbols) {
+  const struct {
+    std::string text, shown;
+  } cases[] = {
+      {"dovolená 2024", "dovolená 2024"},
+      {"a\nb", "a\u240Ab"},
+      {"\r\n", "\u240D\u240A"},
+      {"tab\there", "tab\u2409here"},
+      {std::string("nul\0x", 5), "nul\u2400x"},
+      {"\x1F\x7F", "\u241F\u2421"},
+      {"\x1B[31m", "\u241B[31m"},        // an escape sequence shows, it does not colour
+      {"bad\xFF\n", "bad\uFFFD\u240A"},  // an invalid byte as in ForDisplay
+      {" ~\xC2\x80", " ~\xC2\x80"},      // the printable edges and beyond stay
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(text::ForDisplayOnOneLine(c.text), c.shown) << c.text;
+  }
+  EXPECT_EQ(text::ForDisplay("a\nb"), "a\nb");  // messages keep their line breaks
+}
+
 TEST(Utf8, UpperCaseIsOneCodePointToOne) {
   struct Case {
     char32_t lower, upper;

@@ -226,7 +226,7 @@ TEST_F(Window, FollowsTheDpiOfTheScreenItMovesTo) {
   const Scale large = win32::ScaleOf(144);
   const LONG width = large.Length(before.right - before.left);
   // The height a pixel more than the layout's at 1.5: 489 pixels would be 326 as designed.
-  move(144, {300, 200, 300 + width, 200 + large.Length(CollapsedLayout.height) + 1});
+  move(144, {300, 100, 300 + width, 100 + large.Length(CollapsedLayout.height) + 1});
   expectLaidOutAt(144);
   Press(Control::Bmakehl);
   EXPECT_EQ(form->Height(), ExpandedLayout.height);

@@ -8,10 +8,12 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "hlavni/win32/dpi.h"
@@ -205,6 +207,95 @@ TEST_F(AtScreenDpi, SessionRepaintsCleanly) {
   SendMessageW(Item(Control::Bmakehl), BM_CLICK, 0, 0);
   ExpectFullRepaint(window, "collapsing");
   program_.reset();
+}
+
+// The window where its screen's DPI would make it larger than its monitor's work area
+// (win32_scale.sh runs these at 300 per cent too, on a screen 1200 pixels high).
+class FitsScreen : public AtScreenDpi {
+ protected:
+  RECT Outer() {
+    RECT outer;
+    GetWindowRect(window().Handle(), &outer);
+    return outer;
+  }
+  static bool Fits(SIZE size, const RECT& area) {
+    return size.cx <= area.right - area.left && size.cy <= area.bottom - area.top;
+  }
+  // The expanded window lies inside `area` and every control inside its client area.
+  void ExpectInside(const RECT& area) {
+    ASSERT_EQ(window().Height(), ExpandedLayout.height);
+    const RECT outer = Outer();
+    EXPECT_GE(outer.left, area.left);
+    EXPECT_GE(outer.top, area.top);
+    EXPECT_LE(outer.right, area.right);
+    EXPECT_LE(outer.bottom, area.bottom);
+    RECT client;
+    GetClientRect(window().Handle(), &client);
+    for (const ControlDef& def : kControls) {
+      const Rect place = PlaceOf(def.id);
+      EXPECT_LE(place.left + place.width, client.right) << def.name;
+      EXPECT_LE(place.top + place.height, client.bottom) << def.name;
+    }
+  }
+  // `scale` is the largest, a whole DPI at a time, at which the window fits `area`
+  // on a screen of `dpi`, and no larger than the DPI's own.
+  static void ExpectLargestThatFits(const Scale& scale, UINT dpi, const RECT& area) {
+    const Scale own = win32::ScaleOf(dpi);
+    if (Fits(Win32Form::ExpandedSize(own, dpi), area)) {
+      EXPECT_EQ(scale, own);
+    } else {
+      EXPECT_LT(scale.factor(), own.factor());
+      EXPECT_FALSE(Fits(Win32Form::ExpandedSize(Scale(scale.factor() + 1 / 96.0), dpi), area));
+    }
+  }
+};
+
+TEST_F(FitsScreen, TheExpandedWindowFitsTheWorkArea) {
+  SendMessageW(Item(Control::Bmakehl), BM_CLICK, 0, 0);
+  const RECT area = win32::WorkAreaOf(Outer());
+  ExpectLargestThatFits(window().scale(), dpi_, area);
+  if (dpi_ == 288) {  // 466 x 425 at 300 per cent is higher than the test's screen
+    EXPECT_LT(window().scale().factor(), 3);
+  }
+  ExpectInside(area);
+  ExpectFullRepaint(window().Handle(), "expanding, fitted");
+}
+
+// Moved to a monitor of 480 DPI (500 per cent) and back: laid out at the largest scale
+// that fits there, inside the work area, and at its own scale again after.
+TEST_F(FitsScreen, ADpiChangeFitsTheWindowToTheWorkArea) {
+  SendMessageW(Item(Control::Bmakehl), BM_CLICK, 0, 0);
+  const Scale before = window().scale();
+  const RECT start = Outer();
+  for (UINT dpi : {480u, dpi_}) {
+    SCOPED_TRACE(dpi);
+    const Scale linear(dpi / 96.0);  // the rectangle the system suggests, scaled linearly
+    RECT suggested = {start.left, start.top, start.left + linear.Length(start.right - start.left),
+                      start.top + linear.Length(start.bottom - start.top)};
+    SendMessageW(window().Handle(), win32::kDpiChanged, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(&suggested));
+    const RECT area = win32::WorkAreaOf(suggested);
+    ExpectLargestThatFits(window().scale(), dpi, area);
+    ExpectInside(area);
+  }
+  EXPECT_EQ(window().scale(), before);
+}
+
+// The work area is the desktop's: the whole screen, or where win32_scale.sh makes it
+// smaller (as a task bar or a dock does, through the X desktop's _NET_WORKAREA), the
+// rectangle it names in FOTOPLET_TEST_WORK_AREA ("left top width height"), so that
+// the tests above ran against that work area.
+TEST_F(FitsScreen, TheWorkAreaIsTheDesktops) {
+  const RECT area = win32::WorkAreaOf(Outer());
+  RECT expected = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  const char* named = std::getenv("FOTOPLET_TEST_WORK_AREA");
+  if (named != nullptr && *named != '\0') {
+    int left = 0, top = 0, width = 0, height = 0;
+    ASSERT_EQ(std::sscanf(named, "%d %d %d %d", &left, &top, &width, &height), 4) << named;
+    expected = {left, top, left + width, top + height};
+  }
+  EXPECT_EQ(std::make_tuple(area.left, area.top, area.right, area.bottom),
+            std::make_tuple(expected.left, expected.top, expected.right, expected.bottom));
 }
 
 }  // namespace

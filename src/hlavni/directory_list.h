@@ -1,7 +1,7 @@
 // The contents of a directory list (DLBHigh, DLBLow), free of any toolkit: the
 // current path from the root down, then the subfolders of the current directory.
 // Paths and names are as os/os.h gives them: UTF-8, or the bytes on disk; a list
-// shows them with text::ForDisplay and opens exactly the folder shown.
+// shows them with text::ForDisplayOnOneLine and opens exactly the folder shown.
 #pragma once
 
 #include <functional>

@@ -180,6 +180,24 @@ FontDef Scale::Font(const FontDef& font) const {
 
 int Scale::Design(int pixels) const { return static_cast<int>(std::lround(pixels / factor_)); }
 
+Scale FitScale(const Scale& wanted, Size area, const std::function<Size(const Scale&)>& outer) {
+  auto fits = [&](const Scale& scale) {
+    const Size size = outer(scale);
+    return size.width <= area.width && size.height <= area.height;
+  };
+  if (fits(wanted)) return wanted;
+  // The dots per inch just below the wanted scale's, down to 97.
+  for (int dpi = static_cast<int>(std::ceil(wanted.factor() * 96 - 1e-9)) - 1; dpi > 96; --dpi) {
+    const Scale scale(dpi / 96.0);
+    if (fits(scale)) return scale;
+  }
+  return Scale(Scale::kMinFactor);
+}
+
+int PlaceInside(int wanted, int length, int start, int room) {
+  return std::max(start, std::min(wanted, start + room - length));
+}
+
 namespace {
 
 // A plain decimal number ("2", "1.25", " 144.0 "), read the same in every locale.

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // Every control of TFhlavni, in the order of kControls.
@@ -173,6 +174,22 @@ class Scale {
  private:
   double factor_;
 };
+
+// A size in screen pixels.
+struct Size {
+  int width, height;
+};
+
+// The scale for a window whose outer size at a scale is `outer` (its expanded
+// layout, the largest) on a screen whose work area is `area`: `wanted`, lowered
+// until the window fits. The factors tried below `wanted` are whole dots per inch
+// over 96; at kMinFactor the window is as designed, whether it fits or not.
+Scale FitScale(const Scale& wanted, Size area, const std::function<Size(const Scale&)>& outer);
+
+// Where a window `length` long starts on a screen's span from `start`, `room` long,
+// when it would start at `wanted`: moved in as little as brings its far end inside,
+// and its near end never before `start`.
+int PlaceInside(int wanted, int length, int start, int room);
 
 // The scale a factor written as a number asks for ("1.5", as FOTOPLET_SCALE holds
 // it); nothing when the text is not a positive number.

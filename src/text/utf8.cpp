@@ -119,4 +119,24 @@ std::string ForDisplay(std::string_view text) {
   return shown;
 }
 
+// The symbols of the block Control Pictures: U+2400 to U+241F stand for the control
+// characters U+0000 to U+001F, U+2421 for DEL.
+std::string ForDisplayOnOneLine(std::string_view text) {
+  std::string shown;
+  shown.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const char32_t c = Decode(text, at);
+    if (IsInvalidByte(c)) {
+      Append(shown, kReplacement);
+    } else if (c < 0x20) {
+      Append(shown, 0x2400 + c);
+    } else if (c == 0x7F) {
+      Append(shown, 0x2421);
+    } else {
+      Append(shown, c);
+    }
+  }
+  return shown;
+}
+
 }  // namespace text

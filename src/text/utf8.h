@@ -79,4 +79,9 @@ std::size_t CharCount(std::string_view text);
 // `text` with every invalid byte replaced by U+FFFD, for the screen.
 std::string ForDisplay(std::string_view text);
 
+// `text` for one line of the screen (a folder's name in a list, a path in a label):
+// as ForDisplay, and each control character as its visible symbol, so that a line
+// feed in a name neither breaks the line nor vanishes.
+std::string ForDisplayOnOneLine(std::string_view text);
+
 }  // namespace text

@@ -83,8 +83,8 @@ void DirectoryBrowser::Show() {
   if (pathLabel_ != nullptr) {
     fl_font(pathLabel_->labelfont(), pathLabel_->labelsize());
     auto measure = [](const std::string& text) { return static_cast<int>(fl_width(text.c_str())); };
-    pathLabel_->text(ShortenPath(text::ForDisplay(list_.Directory()), pathLabel_->w(), measure,
-                                 os::kPathSeparator[0]));
+    pathLabel_->text(ShortenPath(text::ForDisplayOnOneLine(list_.Directory()), pathLabel_->w(),
+                                 measure, os::kPathSeparator[0]));
   }
   redraw();
 }
@@ -158,11 +158,15 @@ void* DirectoryBrowser::item_prev(void* item) const {
 
 int DirectoryBrowser::item_height(void*) const { return rowHeight_; }
 
+std::string DirectoryBrowser::text(int index) const {
+  return text::ForDisplayOnOneLine(list_.Entries()[index].name);
+}
+
 int DirectoryBrowser::item_width(void* item) const {
-  const DirectoryEntry& entry = list_.Entries()[ToIndex(item)];
+  const int index = ToIndex(item);
   fl_font(textfont(), textsize());
-  return scale_.Length(entry.level * kIndent + kIconWidth + 4) +
-         static_cast<int>(fl_width(text::ForDisplay(entry.name).c_str()));
+  return scale_.Length(list_.Entries()[index].level * kIndent + kIconWidth + 4) +
+         static_cast<int>(fl_width(text(index).c_str()));
 }
 
 void DirectoryBrowser::item_draw(void* item, int x, int y, int w, int h) const {
@@ -174,8 +178,7 @@ void DirectoryBrowser::item_draw(void* item, int x, int y, int w, int h) const {
   fl_font(textfont(), textsize());
   const int textLeft = left + at(kIconWidth + 2);
   auto measure = [](const std::string& text) { return static_cast<int>(fl_width(text.c_str())); };
-  const std::string name =
-      EndWithDots(text::ForDisplay(entry.name), x + w - at(2) - textLeft, measure);
+  const std::string name = EndWithDots(text(index), x + w - at(2) - textLeft, measure);
   // The selected row's background is already drawn, in the selection colour.
   const Fl_Color ink = index == selected_ ? FL_WHITE : textcolor();
   fl_color(active_r() ? ink : fl_inactive(ink));

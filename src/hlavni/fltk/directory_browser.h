@@ -24,6 +24,8 @@ class DirectoryBrowser : public Fl_Browser_ {
 
   const DirectoryList& list() const { return list_; }
   int selected() const { return selected_; }
+  // The text entry `index` shows (before it is cut to the list's width).
+  std::string text(int index) const;
   void select(int index);
 
   // Opens entry `index` as a double-click would: the list's directory and the

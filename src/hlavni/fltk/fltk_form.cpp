@@ -42,6 +42,13 @@ FltkForm::FltkForm(const Scale& scale)
   color(ToFlColor(kForm.background));
   Fl_Tooltip::font(ToFlFont(kDefaultFont));
   Fl_Tooltip::size(ToFlSize(kDefaultFont, scale_));
+  // Where the table puts it, moved in as little as keeps the expanded window, and
+  // the caption above it, inside the screen's work area.
+  const Rect area = WorkArea(x(), y());
+  const Size outer = ExpandedOuterSize(scale_);
+  const int caption = outer.height - h();
+  position(PlaceInside(x(), outer.width, area.left, area.width),
+           PlaceInside(y() - caption, outer.height, area.top, area.height) + caption);
   size_range(w(), h(), w(), h());  // not resizable
   xclass(kApplicationTitle);
   callback(Closing);

@@ -8,10 +8,13 @@
 #include <X11/Xresource.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
+
+#include "hlavni/wrap.h"
 
 namespace fltk {
 namespace {
@@ -107,8 +110,21 @@ std::optional<Scale> XftDpiScale() {
 }  // namespace
 
 Scale ScreenScale() {
-  if (std::optional<Scale> scale = ScaleOfFactor(std::getenv("FOTOPLET_SCALE"))) return *scale;
-  return XftDpiScale().value_or(Scale());
+  Scale wanted = XftDpiScale().value_or(Scale());
+  if (std::optional<Scale> scale = ScaleOfFactor(std::getenv("FOTOPLET_SCALE"))) wanted = *scale;
+  const Rect area = WorkArea(wanted.Length(kForm.left), wanted.Length(kForm.top));
+  return FitScale(wanted, {area.width, area.height}, ExpandedOuterSize);
+}
+
+Rect WorkArea(int x, int y) {
+  int left = 0, top = 0, width = 0, height = 0;
+  Fl::screen_work_area(left, top, width, height, Fl::screen_num(x, y));
+  return {left, top, width, height};
+}
+
+Size ExpandedOuterSize(const Scale& scale) {
+  return {scale.Length(kForm.clientWidth), scale.Length(ExpandedLayout.height - kForm.frameHeight) +
+                                               scale.Length(kForm.frameHeight)};
 }
 
 void RegisterFonts() {
@@ -143,14 +159,25 @@ int PushButton::handle(int event) {
   return Fl_Button::handle(event);
 }
 
+// The text wraps as in a Windows message box: at most about as wide as the main
+// window (at 96 DPI; scaled), and never wider or higher than the work area holds,
+// where it is cut off rather than the OK button pushed off the screen.
 void ShowMessageBox(const std::string& text, const Scale& scale) {
   const int margin = scale.Length(16), buttonWidth = scale.Length(75),
-            buttonHeight = scale.Length(23);
+            buttonHeight = scale.Length(23), caption = scale.Length(kForm.frameHeight);
+  Fl_Window* owner = Fl::first_window();
+  const Rect area = owner != nullptr ? WorkArea(owner->x(), owner->y()) : WorkArea(0, 0);
   const int size = ToFlSize(kDefaultFont, scale);
   fl_font(ToFlFont(kDefaultFont), size);
+  const int most =
+      std::max(1, std::min(scale.Length(kForm.clientWidth) - 2 * margin, area.width - 2 * margin));
+  const std::string lines = WrapText(text, most, [](const std::string& line) {
+    return static_cast<int>(std::ceil(fl_width(line.c_str())));
+  });
   int textWidth = 0, textHeight = 0;
-  fl_measure(text.c_str(), textWidth, textHeight, 0);
-  textWidth = std::min(textWidth, Fl::w() - 4 * margin);
+  fl_measure(lines.c_str(), textWidth, textHeight, 0);
+  textWidth = std::min(textWidth, most);
+  textHeight = std::max(0, std::min(textHeight, area.height - caption - buttonHeight - 3 * margin));
   const int width = std::max(textWidth, buttonWidth) + 2 * margin;
   const int height = textHeight + buttonHeight + 3 * margin;
 
@@ -159,20 +186,21 @@ void ShowMessageBox(const std::string& text, const Scale& scale) {
   TextBox message(margin, margin, textWidth, textHeight);
   message.labelfont(ToFlFont(kDefaultFont));
   message.labelsize(size);
-  message.text(text);
+  message.text(lines);
   PushButton ok((width - buttonWidth) / 2, height - margin - buttonHeight, buttonWidth,
                 buttonHeight, "OK");
   ok.labelfont(ToFlFont(kDefaultFont));
   ok.labelsize(size);
   ok.callback(HideWindowOf);
   box.end();
-  // Centred over the main window when there is one, else on the screen.
-  Fl_Window* owner = Fl::first_window();
-  if (owner != nullptr) {
-    box.position(owner->x() + (owner->w() - width) / 2, owner->y() + (owner->h() - height) / 2);
-  } else {
-    box.position((Fl::w() - width) / 2, (Fl::h() - height) / 2);
-  }
+  // Centred over the main window when there is one, else on the screen; inside the
+  // work area, with room for its caption above.
+  const int left = owner != nullptr ? owner->x() + (owner->w() - width) / 2
+                                    : area.left + (area.width - width) / 2;
+  const int top = owner != nullptr ? owner->y() + (owner->h() - height) / 2
+                                   : area.top + (area.height - height) / 2;
+  box.position(PlaceInside(left, width, area.left, area.width),
+               PlaceInside(top - caption, height + caption, area.top, area.height) + caption);
   box.set_modal();
   box.show();
   ok.take_focus();

@@ -60,7 +60,7 @@ void DirectoryListBox::Fill() {
   SendMessageW(list_, LB_RESETCONTENT, 0, 0);
   for (const DirectoryEntry& entry : directory_.Entries()) {
     SendMessageW(list_, LB_ADDSTRING, 0,
-                 reinterpret_cast<LPARAM>(Wide(text::ForDisplay(entry.name)).c_str()));
+                 reinterpret_cast<LPARAM>(Wide(text::ForDisplayOnOneLine(entry.name)).c_str()));
   }
   // The directory selected, in the second row under its parent where there is one.
   const int current = directory_.CurrentIndex();
@@ -83,7 +83,7 @@ void DirectoryListBox::ShowPath() {
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     return static_cast<int>(size.cx);
   };
-  const std::string shown = ShortenPath(text::ForDisplay(directory_.Directory()),
+  const std::string shown = ShortenPath(text::ForDisplayOnOneLine(directory_.Directory()),
                                         box.right - box.left, measure, os::kPathSeparator[0]);
   SelectObject(dc, oldFont);
   ReleaseDC(pathLabel_, dc);
@@ -105,7 +105,7 @@ void DirectoryListBox::Draw(const DRAWITEMSTRUCT& item, COLORREF text, COLORREF 
     DrawFolder(dc, left, item.rcItem.top + scale.Length(1), entry.open, text, scale);
     RECT label = item.rcItem;
     label.left = left + scale.Length(kGlyphWidth);
-    const std::wstring name = Wide(text::ForDisplay(entry.name));
+    const std::wstring name = Wide(text::ForDisplayOnOneLine(entry.name));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text);
     DrawTextW(dc, name.c_str(), static_cast<int>(name.size()), &label,

@@ -41,4 +41,15 @@ int SystemMetric(int index, UINT dpi) {
   return metricForDpi != nullptr ? metricForDpi(index, dpi) : GetSystemMetrics(index);
 }
 
+RECT WorkAreaOf(const RECT& rect) {
+  MONITORINFO info = {};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoW(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &info)) {
+    RECT area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    return area;
+  }
+  return info.rcWork;
+}
+
 }  // namespace win32

@@ -22,5 +22,8 @@ inline Scale ScaleOf(UINT dpi) { return Scale(dpi / 96.0); }
 SIZE OuterSize(int width, int height, DWORD style, UINT dpi);
 // A system measure (SM_CXICON and the like) at `dpi`.
 int SystemMetric(int index, UINT dpi);
+// The work area (the screen less the task bar) of the monitor nearest `rect`, in the
+// pixels of a window that follows its monitor's DPI.
+RECT WorkAreaOf(const RECT& rect);
 
 }  // namespace win32

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <vector>
 
@@ -23,6 +24,15 @@ constexpr DWORD kWindowStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
 Control ControlOfId(int id) { return static_cast<Control>(id - kFirstId); }
+
+// The height of the window's frame (caption and borders) at `dpi`.
+int FrameHeight(UINT dpi) { return win32::OuterSize(0, 0, kWindowStyle, dpi).cy; }
+
+// The dots per inch a scale stands for.
+UINT DotsOf(const Scale& scale) { return static_cast<UINT>(std::lround(scale.factor() * 96)); }
+
+// A rectangle's width and height.
+Size SizeOf(const RECT& rect) { return {rect.right - rect.left, rect.bottom - rect.top}; }
 
 // The classic look of the form's controls: the window's colours show through.
 DWORD StyleOf(const ControlDef& def) {
@@ -149,16 +159,25 @@ Win32Form::Win32Form() : instance_(GetModuleHandleW(nullptr)) {
   windowClass.lpszClassName = kWindowClass;
   RegisterClassExW(&windowClass);  // fails harmlessly when a window made it before
 
-  // Made as designed, then placed and sized at the DPI of the screen it is on.
+  // Made as designed, then placed and sized at the DPI of the screen it is on: at the
+  // table's place, moved in as little as keeps the expanded window inside the work
+  // area of the monitor there.
   const SIZE designed = OuterSize(kForm.clientHeight, 96);
   window_ = CreateWindowExW(0, kWindowClass, Wide(kForm.caption).c_str(), kWindowStyle, kForm.left,
                             kForm.top, designed.cx, designed.cy, nullptr, nullptr, instance_, this);
   const UINT dpi = DpiOf(window_);
-  scale_ = ScaleOf(dpi);
+  const Scale wanted = ScaleOf(dpi);
+  const RECT place = {wanted.Length(kForm.left), wanted.Length(kForm.top),
+                      wanted.Length(kForm.left) + 1, wanted.Length(kForm.top) + 1};
+  const RECT area = WorkAreaOf(place);
+  Apply(FitTo(dpi, area));
   SetIcons(dpi);
   const SIZE outer = OuterSize(scale_.Length(kForm.clientHeight), dpi);
-  SetWindowPos(window_, nullptr, scale_.Length(kForm.left), scale_.Length(kForm.top), outer.cx,
-               outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);  // may move it to another screen
+  const SIZE expanded = ExpandedSize(scale_, dpi);
+  SetWindowPos(window_, nullptr,
+               PlaceInside(scale_.Length(kForm.left), expanded.cx, area.left, SizeOf(area).width),
+               PlaceInside(scale_.Length(kForm.top), expanded.cy, area.top, SizeOf(area).height),
+               outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);  // may move it to another screen
   CreateControls();
   DragAcceptFiles(window_, TRUE);  // a folder dropped from Explorer opens (WM_DROPFILES)
 }
@@ -173,9 +192,34 @@ Win32Form::~Win32Form() {
   }
 }
 
-// The outer size of the window at `dpi` with a client area as wide as designed.
+// The outer size of the window at `dpi` with a client area as wide as designed at
+// the window's scale.
 SIZE Win32Form::OuterSize(int clientHeight, UINT dpi) const {
-  return win32::OuterSize(ScaleOf(dpi).Length(kForm.clientWidth), clientHeight, kWindowStyle, dpi);
+  return win32::OuterSize(scale_.Length(kForm.clientWidth), clientHeight, kWindowStyle, dpi);
+}
+
+// A window's outer heights are its layouts' heights scaled (see form.h). Laid out at
+// a scale below its screen's DPI, its frame is still as tall as the system draws it
+// at that DPI: the difference is added, so that the client area is the one a window
+// at the lower scale has, and every control fits inside.
+SIZE Win32Form::ExpandedSize(const Scale& scale, UINT dpi) {
+  return {win32::OuterSize(scale.Length(kForm.clientWidth), 0, kWindowStyle, dpi).cx,
+          scale.Length(ExpandedLayout.height) + FrameHeight(dpi) - FrameHeight(DotsOf(scale))};
+}
+
+// The scale of `dpi`, lowered (a whole DPI at a time) until the expanded window fits
+// `area`.
+Win32Form::Fit Win32Form::FitTo(UINT dpi, const RECT& area) {
+  const Scale scale = FitScale(ScaleOf(dpi), SizeOf(area), [dpi](const Scale& at) {
+    const SIZE size = ExpandedSize(at, dpi);
+    return Size{size.cx, size.cy};
+  });
+  return {scale, FrameHeight(dpi) - FrameHeight(DotsOf(scale))};
+}
+
+void Win32Form::Apply(const Fit& fit) {
+  scale_ = fit.scale;
+  frameExtra_ = fit.frameExtra;
 }
 
 // The caption's and the task bar's icons, drawn at the sizes the system uses at `dpi`.
@@ -308,11 +352,14 @@ void Win32Form::LayOut() {
   }
 }
 
-// The window moved to a screen of another DPI: the form laid out again at its scale,
-// in the rectangle the system suggests, at the same layout's height.
+// The window moved to a screen of another DPI: the form laid out again at its scale
+// (fitted to the work area of the monitor it moves to), at the same layout's height,
+// where the system suggests but moved in as little as keeps the expanded window
+// inside that work area.
 void Win32Form::OnDpiChanged(UINT dpi, const RECT& suggested) {
   const int height = Height();
-  scale_ = ScaleOf(dpi);
+  const RECT area = WorkAreaOf(suggested);
+  Apply(FitTo(dpi, area));
   SetIcons(dpi);
   if (Item(Control::Lnadpis) != nullptr) {  // while the window is being made, it comes later
     LayOut();
@@ -320,9 +367,13 @@ void Win32Form::OnDpiChanged(UINT dpi, const RECT& suggested) {
       if (list != nullptr) list->ShowPath();
     }
   }
-  SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-  if (Height() != height) SetHeight(height);  // a system's rounding must not change the layout
+  // As wide as the system suggests at the DPI's own scale; laid out smaller, the
+  // suggestion (scaled for the DPI) is too wide.
+  const SIZE expanded = ExpandedSize(scale_, dpi);
+  const int width = scale_ == ScaleOf(dpi) ? SizeOf(suggested).width : expanded.cx;
+  SetWindowPos(window_, nullptr, PlaceInside(suggested.left, width, area.left, SizeOf(area).width),
+               PlaceInside(suggested.top, expanded.cy, area.top, SizeOf(area).height), width,
+               scale_.Length(height) + frameExtra_, SWP_NOZORDER | SWP_NOACTIVATE);
   RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
@@ -349,14 +400,14 @@ void Win32Form::AddTooltip(Control id) {
 int Win32Form::Height() const {
   RECT outer;
   GetWindowRect(window_, &outer);
-  return scale_.Design(outer.bottom - outer.top);
+  return scale_.Design(outer.bottom - outer.top - frameExtra_);
 }
 
 void Win32Form::SetHeight(int height) {
   RECT outer;
   GetWindowRect(window_, &outer);
-  SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, scale_.Length(height),
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left,
+               scale_.Length(height) + frameExtra_, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The control's own flag, whether or not the window is shown yet.
@@ -473,7 +524,11 @@ LRESULT Win32Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case kGetDpiScaledSize: {  // the size the window takes at the new DPI, exactly
       const UINT dpi = static_cast<UINT>(wParam);
-      *reinterpret_cast<SIZE*>(lParam) = {OuterSize(0, dpi).cx, ScaleOf(dpi).Length(Height())};
+      RECT outer;
+      GetWindowRect(window_, &outer);
+      const Fit fit = FitTo(dpi, WorkAreaOf(outer));
+      *reinterpret_cast<SIZE*>(lParam) = {ExpandedSize(fit.scale, dpi).cx,
+                                          fit.scale.Length(Height()) + fit.frameExtra};
       return TRUE;
     }
     case kDpiChanged:

@@ -27,8 +27,12 @@ class Win32Form : public application::MainWindow {
 
   HWND Handle() const { return window_; }
   HWND Item(Control id) const { return controls_[static_cast<int>(id)]; }
-  // The scale the window is laid out at: its DPI over 96.
+  // The scale the window is laid out at: its DPI over 96, lowered where the window's
+  // expanded layout would not fit the work area of its monitor.
   const Scale& scale() const { return scale_; }
+  // The outer size of the window in its expanded layout at `scale` on a screen of
+  // `dpi`: the client area as a window at `scale` has it, in the frame of `dpi`.
+  static SIZE ExpandedSize(const Scale& scale, UINT dpi);
   // Handles a key message the way the window's keyboard works: Tab and Shift+Tab in
   // the form's tab order, then the dialog manager ("&" accelerators, Enter, arrows).
   // True when `message` was handled and must not be dispatched.
@@ -65,6 +69,14 @@ class Win32Form : public application::MainWindow {
   // Places every control, its font and its pictures at scale_.
   void LayOut();
   void OnDpiChanged(UINT dpi, const RECT& suggested);
+  // The scale for a screen of `dpi` whose work area is `area`, and how much taller
+  // the frame of `dpi` is than a window at that scale has it.
+  struct Fit {
+    Scale scale;
+    int frameExtra;
+  };
+  static Fit FitTo(UINT dpi, const RECT& area);
+  void Apply(const Fit& fit);
   SIZE OuterSize(int clientHeight, UINT dpi) const;
   void SetIcons(UINT dpi);
   void AddTooltip(Control id);
@@ -82,6 +94,7 @@ class Win32Form : public application::MainWindow {
 
   HINSTANCE instance_;
   Scale scale_;
+  int frameExtra_ = 0;  // added to the scaled outer heights (see FitTo)
   TFhlavni* form_ = nullptr;
   HWND window_ = nullptr;
   HWND tooltip_ = nullptr;
