@@ -58,7 +58,7 @@ for text in "$folder/LICENSE.txt" "$readme"; do
   ! grep -q $'[^\r]$' "$text" && ! grep -q '^$' "$text" || fail "$text has lines not ending in CR LF"
 done
 head -n 1 "$readme" | grep -q "Fotoplet $version"$'\r$' || fail "CTIMNE.txt does not name version $version"
-for text in fotoplet.exe 'Nic se neinstaluje' 'Vytvoř galerii (L->H)' 'Vytvoř galerii (H->L)'; do
+for text in fotoplet.exe 'Nic se neinstaluje' 'Windows XP SP3' 'Vytvoř galerii (L->H)' 'Vytvoř galerii (H->L)'; do
   grep -qF "$text" "$readme" || fail "CTIMNE.txt lacks '$text'"
 done
 tr -d '\r' <"$folder/LICENSE.txt" | cmp -s - "$tests/../LICENSE" || fail "LICENSE.txt is not the licence"
