@@ -2,10 +2,12 @@
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR ${FOTOPLET_MINGW_TRIPLE})
 
-# The "posix" thread model: GoogleTest needs std::mutex, which the "win32" model of
-# GCC 12 lacks; the threading library is linked in statically like the rest.
-find_program(CMAKE_CXX_COMPILER NAMES ${FOTOPLET_MINGW_TRIPLE}-g++-posix REQUIRED)
-find_program(CMAKE_C_COMPILER NAMES ${FOTOPLET_MINGW_TRIPLE}-gcc-posix REQUIRED)
+# The "win32" thread model: the programs start no thread, and the "posix" model links
+# in libwinpthread, which imports GetTickCount64 and so keeps the 32-bit program off
+# Windows XP. GoogleTest, which would want std::mutex (missing from this model in
+# GCC 12), is built single-threaded (tests/CMakeLists.txt).
+find_program(CMAKE_CXX_COMPILER NAMES ${FOTOPLET_MINGW_TRIPLE}-g++-win32 REQUIRED)
+find_program(CMAKE_C_COMPILER NAMES ${FOTOPLET_MINGW_TRIPLE}-gcc-win32 REQUIRED)
 find_program(CMAKE_RC_COMPILER NAMES ${FOTOPLET_MINGW_TRIPLE}-windres REQUIRED)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${FOTOPLET_MINGW_TRIPLE})

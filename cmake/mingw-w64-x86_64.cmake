@@ -1,4 +1,4 @@
-# Cross-building the 64-bit Windows program with Debian's MinGW-w64 (g++-mingw-w64-x86-64).
+# Cross-building the 64-bit Windows program with Debian's MinGW-w64 (g++-mingw-w64-x86-64-win32).
 set(FOTOPLET_MINGW_TRIPLE x86_64-w64-mingw32)
 include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-common.cmake)
 

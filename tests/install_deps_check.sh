@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# What `make run` and `make test` would install on a machine that has none of their
-# packages (a dpkg-query that knows no package stands in for one): make run asks
-# for the run set only, which holds the compiler, CMake, FLTK, the fonts and
-# xdg-utils, and no MinGW, Wine or test tool; the test set holds those too.
+# What `make run`, `make package` and `make test` would install on a machine that
+# has none of their packages (a dpkg-query that knows no package stands in for
+# one): make run asks for the run set only, which holds the compiler, CMake, FLTK,
+# the fonts and xdg-utils, and no MinGW, Wine or test tool; make package for the
+# package set, the build tools, the Windows cross-compilers and dpkg's tools, and
+# no Wine or test tool; the test set holds them all and, on a 64-bit PC, what runs
+# the 32-bit Windows program (qemu, 32-bit Wine). install-deps waits for the package
+# lock (apt's DPkg::Lock::Timeout) and says so.
 #   install_deps_check.sh SOURCE_DIR
 set -euo pipefail
 source_dir=$1
@@ -17,6 +21,13 @@ commands=$(make -n -C "$source_dir" run)
 calls=$(grep -o 'install-deps.*' <<<"$commands") || fail "make run does not call install-deps"
 [ "$calls" = "install-deps run" ] || fail "make run calls: $calls"
 grep -q -- '-DFOTOPLET_TESTS=OFF' <<<"$commands" || fail "make run builds the tests"
+# make package: the package set, and no test is built (scripts/package builds with
+# the tests off).
+commands=$(make -n -C "$source_dir" package)
+calls=$(grep -o 'install-deps.*' <<<"$commands") || fail "make package does not call install-deps"
+[ "$calls" = "install-deps package" ] || fail "make package calls: $calls"
+builds=$(grep -c -- '-DFOTOPLET_TESTS=OFF' "$source_dir/scripts/package")
+[ "$builds" = 2 ] || fail "scripts/package does not build both Linux and Windows without tests"
 
 cat >"$work/dpkg-query" <<'STANDIN'
 #!/bin/sh
@@ -25,6 +36,7 @@ STANDIN
 chmod +x "$work/dpkg-query"
 would_install() { PATH="$work:$PATH" "$source_dir/scripts/install-deps" --dry-run "$1" 2>/dev/null; }
 run_set=$(would_install run | LC_ALL=C sort)
+package_set=$(would_install package | LC_ALL=C sort)
 test_set=$(would_install test | LC_ALL=C sort)
 
 expected_run="build-essential
@@ -35,10 +47,41 @@ libfltk1.3-dev
 xdg-utils"
 [ "$run_set" = "$expected_run" ] || fail "the run set is:
 $run_set"
-for package in $run_set g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 xvfb xdotool \
+expected_package="build-essential
+cmake
+dpkg-dev
+file
+g++-mingw-w64-i686-win32
+g++-mingw-w64-x86-64-win32
+libfltk1.3-dev"
+[ "$package_set" = "$expected_package" ] || fail "the package set is:
+$package_set"
+emulation=
+[ "$(dpkg --print-architecture)" != amd64 ] || emulation="qemu-user-static wine32:i386 wine32-preloader:i386"
+for package in $run_set $package_set $emulation g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 xvfb xdotool \
   x11-utils imagemagick libgtest-dev chromium lintian desktop-file-utils appstream man-db dpkg-dev unzip; do
   grep -qx "$package" <<<"$test_set" || fail "the test set lacks $package"
 done
+
+# With a package missing, install-deps hands apt a lock timeout for each call and
+# says that it waits (stand-ins for apt-get and dpkg-query record and answer; the
+# run set, which sets up nothing else).
+cat >"$work/apt-get" <<STANDIN
+#!/bin/sh
+echo "\$*" >>"$work/apt-calls"
+STANDIN
+chmod +x "$work/apt-get"
+# Only as root: otherwise install-deps would go through sudo, past the stand-ins.
+if [ "$(id -u)" -eq 0 ]; then
+  said=$(PATH="$work:$PATH" "$source_dir/scripts/install-deps" run 2>&1) ||
+    fail "install-deps failed with stand-ins: $said"
+  [ "$(grep -c -- '-o DPkg::Lock::Timeout=[1-9][0-9]* ' "$work/apt-calls")" = 2 ] ||
+    fail "apt-get was called without a lock timeout: $(cat "$work/apt-calls")"
+  grep -q "apt waits for it up to [0-9]* minutes" <<<"$said" ||
+    fail "install-deps does not say it waits: $said"
+else
+  echo "install-deps check: not root, so the lock timeout is not checked"
+fi
 
 # On this machine, which make test has set up, nothing of either set is missing.
 missing=$("$source_dir/scripts/install-deps" --dry-run test)

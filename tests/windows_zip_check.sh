@@ -2,9 +2,9 @@
 # A Windows zip as made by scripts/package: it unpacks to one folder holding the
 # program, the Czech read-me and the licence; the program is a GUI program of its
 # architecture whose icon is the drawn one and whose version resource carries the
-# project's version; the 64-bit one, started from the unpacked folder under Wine,
-# opens its window and writes a page.
-#   windows_zip_check.sh BUILD_DIR OUT_DIR   (BUILD_DIR: build-win32 or build-win64)
+# project's version, and which, started from the unpacked folder under Wine, opens
+# its window and writes a page.
+#   windows_zip_check.sh BUILD_DIR OUT_DIR   (BUILD_DIR: build-package-win32 or -win64)
 set -euo pipefail
 build=$(cd "$1" && pwd)
 out=$2
@@ -58,13 +58,14 @@ for text in "$folder/LICENSE.txt" "$readme"; do
   ! grep -q $'[^\r]$' "$text" && ! grep -q '^$' "$text" || fail "$text has lines not ending in CR LF"
 done
 head -n 1 "$readme" | grep -q "Fotoplet $version"$'\r$' || fail "CTIMNE.txt does not name version $version"
-for text in fotoplet.exe 'Nic se neinstaluje' 'Vytvoř galerii (L->H)' 'Vytvoř galerii (H->L)'; do
+for text in fotoplet.exe 'Nic se neinstaluje' 'Windows XP SP3' 'Vytvoř galerii (L->H)' 'Vytvoř galerii (H->L)'; do
   grep -qF "$text" "$readme" || fail "CTIMNE.txt lacks '$text'"
 done
 tr -d '\r' <"$folder/LICENSE.txt" | cmp -s - "$tests/../LICENSE" || fail "LICENSE.txt is not the licence"
 
-if [ "$bits" = 64 ]; then
-  WINEPREFIX=$build/wine-gui xvfb-run -a -s "-screen 0 1024x768x24" \
-    bash "$tests/win32_smoke.sh" "$program" || fail "the unpacked program did not run under Wine"
-fi
+# The 32-bit program runs under qemu as in its tests (emulated.sh).
+run=()
+[ "$bits" = 64 ] || run=(bash "$tests/emulated.sh")
+WINEPREFIX=$build/wine-gui "${run[@]}" xvfb-run -a -s "-screen 0 1024x768x24" \
+  bash "$tests/win32_smoke.sh" "$program" || fail "the unpacked program did not run under Wine"
 echo "Windows zip check ($name.zip): passed"
