@@ -205,11 +205,11 @@ TEST(DirectoryList, FolderDeeperThanPathMax) {
 #ifdef _WIN32
 // A network folder as the working folder: the list shows the share's path, its root
 // "\\server\share\", opens folders there, and both runs write there.
-// FOTOPLET_TEST_SHARE names a writable share (tests/win32_share.sh makes one under
-// Wine); without one there is nothing to test on.
+// FOTOPLET_TEST_SHARE names a writable share: tests/win32_share.sh makes one under
+// Wine and runs this test alone; the other runs leave it out (GTEST_FILTER).
 TEST(DirectoryList, NetworkShare) {
   const char* const share = std::getenv("FOTOPLET_TEST_SHARE");
-  if (share == nullptr) GTEST_SKIP() << "no share named in FOTOPLET_TEST_SHARE";
+  ASSERT_NE(share, nullptr) << "no share named in FOTOPLET_TEST_SHARE";
   const std::string root = std::string(share) + "\\", folder = root + "fotky";
   ASSERT_TRUE(os::CreateFolder(folder));
   WriteFile(fs::u8path(folder + "\\low"), "léto_000001.jpg");

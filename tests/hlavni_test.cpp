@@ -13,6 +13,7 @@
 namespace {
 
 using testing_support::ReadFile;
+using testing_support::SameFolder;
 using testing_support::TempFolder;
 
 struct ControlState {
@@ -297,7 +298,7 @@ TEST(TFhlavni, DroppedFolderOpensInBothLists) {
 
   form.FolderDropped(temp.text() + os::kPathSeparator + "vylet");
   const std::string trip = os::CurrentDirectory();
-  EXPECT_TRUE(fs::equivalent(trip, temp.path() / "vylet"));
+  EXPECT_TRUE(SameFolder(trip, temp.path() / "vylet"));
   EXPECT_EQ(view.shown, (std::vector<std::pair<Control, std::string>>{{Control::DLBHigh, trip},
                                                                       {Control::DLBLow, trip}}));
   EXPECT_TRUE(view.messages.empty());
@@ -305,7 +306,7 @@ TEST(TFhlavni, DroppedFolderOpensInBothLists) {
   view.shown.clear();
   form.FolderDropped((temp.path() / "vylet" / "low" / "DSC00001abc.jpg").string());
   const std::string low = os::CurrentDirectory();
-  EXPECT_TRUE(fs::equivalent(low, temp.path() / "vylet" / "low"));
+  EXPECT_TRUE(SameFolder(low, temp.path() / "vylet" / "low"));
   EXPECT_EQ(view.shown, (std::vector<std::pair<Control, std::string>>{{Control::DLBHigh, low},
                                                                       {Control::DLBLow, low}}));
 

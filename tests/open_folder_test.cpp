@@ -14,6 +14,7 @@
 
 namespace {
 
+using testing_support::SameFolder;
 using testing_support::TempFolder;
 using testing_support::WriteFile;
 namespace fs = std::filesystem;
@@ -59,7 +60,7 @@ TEST_F(OpenFolder, AFolderOrTheFolderOfAFile) {
   for (const Case& c : cases) {
     fs::current_path(low);
     EXPECT_EQ(EnterFolderOf(c.path), std::nullopt) << c.path;
-    EXPECT_TRUE(fs::equivalent(fs::current_path(), c.entered))
+    EXPECT_TRUE(SameFolder(fs::current_path(), c.entered))
         << c.path << " entered " << fs::current_path();
   }
 }
@@ -83,7 +84,7 @@ TEST_F(OpenFolder, OneThatCannotBeOpenedChangesAndCreatesNothing) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(EnterFolderOf(c.path), "Složku „" + c.path + "“ nelze otevřít" + c.reason) << c.path;
-    EXPECT_TRUE(fs::equivalent(fs::current_path(), temp.path() / "zde")) << c.path;
+    EXPECT_TRUE(SameFolder(fs::current_path(), temp.path() / "zde")) << c.path;
   }
   EXPECT_EQ(Contents(temp.path()), contents);
 }

@@ -9,6 +9,10 @@
 #include <unistd.h>
 #endif
 
+#ifdef _WIN32
+#include <wchar.h>
+#endif
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -91,6 +95,23 @@ inline std::string MakeDeepFolder(const fs::path& base, std::size_t depth) {
   return path;
 }
 #endif
+
+// Whether two paths name the same folder. Windows: their absolute, normal forms
+// compared without regard to letter case. fs::equivalent would ask the volume for
+// its serial number, and Wine's answer to that, run under the emulator of the
+// 32-bit tests, waits for a signal that the emulator can lose.
+inline bool SameFolder(const fs::path& a, const fs::path& b) {
+#ifdef _WIN32
+  auto normal = [](const fs::path& path) {
+    std::wstring text = fs::absolute(path).lexically_normal().wstring();
+    if (text.size() > 3 && text.back() == L'\\') text.pop_back();
+    return text;
+  };
+  return _wcsicmp(normal(a).c_str(), normal(b).c_str()) == 0;
+#else
+  return fs::equivalent(a, b);
+#endif
+}
 
 struct RecordingHost : RunHost {
   std::vector<std::string> messages;

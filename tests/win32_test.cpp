@@ -264,6 +264,10 @@ TEST(Win32PageFile, TextModeCreateAndTruncate) {
   EXPECT_EQ(ReadFile(folder.path() / "page.htm"), "c");
 
   EXPECT_FALSE(file.Create(folder.text() + "\\a\"b.htm"));  // a name Windows refuses
+  // A folder under the page's name is refused and left as it was.
+  fs::create_directory(folder.path() / "folder.htm");
+  EXPECT_FALSE(file.Create(folder.text() + "\\folder.htm"));
+  EXPECT_TRUE(fs::is_directory(folder.path() / "folder.htm"));
 }
 
 // Windows drops the dots and spaces that end a path's last name, except in the long
@@ -317,21 +321,23 @@ TEST(Win32Open, ShellGetsTheFullPath) {
     RegCloseKey(made);
     return written;
   };
-  ASSERT_TRUE(set(L".fotoplettest", L"FotopletTest"));
-  ASSERT_TRUE(set(L"FotopletTest\\shell\\open\\command", command));
+  // A type of this process's own: the test runs in two locales at once, in one prefix.
+  const std::string type = "fotoplettest" + std::to_string(GetCurrentProcessId());
+  const std::wstring extension = os::Wide("." + type), key = os::Wide("Fotoplet" + type);
+  ASSERT_TRUE(set(extension.c_str(), key.c_str()));
+  ASSERT_TRUE(set((key + L"\\shell\\open\\command").c_str(), command));
   ASSERT_TRUE(os::CreateFolder("sub"));
-  for (const std::string name :
-       {"page.fotoplettest", "http:x.fotoplettest", "-x.fotoplettest", "www.page.fotoplettest",
-        "a b.fotoplettest", "sub\\in.fotoplettest"}) {
+  for (const std::string stem : {"page", "http:x", "-x", "www.page", "a b", "sub\\in"}) {
+    const std::string name = stem + "." + type;
     WriteFile(".", name);
     fs::remove(record);
     os::OpenWithDefaultProgram(name);
     for (int i = 0; i < 1000 && ReadFile(record).find('\n') == std::string::npos; ++i) Sleep(10);
     EXPECT_EQ(ReadFile(record), here.text() + "\\" + name + "\r\n") << name;
   }
-  for (const wchar_t* made : {L"FotopletTest\\shell\\open\\command", L"FotopletTest\\shell\\open",
-                              L"FotopletTest\\shell", L"FotopletTest", L".fotoplettest"}) {
-    RegDeleteKeyW(HKEY_CLASSES_ROOT, made);
+  for (const std::wstring& made : {key + L"\\shell\\open\\command", key + L"\\shell\\open",
+                                   key + L"\\shell", key, extension}) {
+    RegDeleteKeyW(HKEY_CLASSES_ROOT, made.c_str());
   }
 }
 

@@ -94,16 +94,15 @@ PageFile::~PageFile() {
 }
 
 // Opened without truncating, so that only a file found to be a file on a disk is
-// emptied; a device name is refused before anything is opened.
+// emptied; a device name is refused before anything is opened. A folder is never
+// opened: CreateFileW opens one only when asked with FILE_FLAG_BACKUP_SEMANTICS.
 bool PageFile::Create(const std::string& path) {
   if (handle_ != -1) Close();
   if (NamesDevice(path)) return false;
   HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                             OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
-  BY_HANDLE_FILE_INFORMATION info;
-  if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &info) ||
-      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 || !SetEndOfFile(file)) {
+  if (GetFileType(file) != FILE_TYPE_DISK || !SetEndOfFile(file)) {
     CloseHandle(file);
     return false;
   }
