@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "gallery/settings.h"
+
 namespace {
 
 TEST(Form, RowsSitAtTheirControlsIndex) {
@@ -40,6 +42,21 @@ TEST(Form, TabSequence) {
   for (size_t i = 1; i < stops.size(); ++i) {
     EXPECT_LT(stops[i - 1]->tabOrder, stops[i]->tabOrder) << stops[i]->name;
   }
+}
+
+// The window opens with the settings a run takes by default, so that a run the
+// user changes nothing in writes what the window shows.
+TEST(Form, InitialTextsAreTheDefaultSettings) {
+  const GallerySettings defaults;
+  const struct {
+    Control edit;
+    const std::string& setting;
+  } cases[] = {{Control::Esoubor, defaults.fileName}, {Control::Etitle, defaults.title},
+               {Control::Ebgcolor, defaults.bgColor}, {Control::Etext, defaults.textColor},
+               {Control::Elink, defaults.linkColor},  {Control::Evlink, defaults.vlinkColor},
+               {Control::Ealink, defaults.alinkColor}};
+  for (const auto& c : cases) EXPECT_EQ(Describe(c.edit).text, c.setting) << Describe(c.edit).name;
+  EXPECT_EQ(Describe(Control::CBnahled).checked, defaults.openWhenDone);
 }
 
 // The letter after "&", upper-cased; 0 when there is none.

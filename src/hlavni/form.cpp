@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gallery/settings.h"
+
 namespace {
 
 constexpr char kRunHint[] =
@@ -118,23 +120,23 @@ const FormDef kForm = Window();
 const ControlDef kControls[kControlCount] = {
     Heading(),
     Label(C(Label1), {16, 80, 127, 13}, "nazev vystupniho souboru:"),
-    Edit(C(Esoubor), {160, 80, 73, 13}, "index.htm", 6),
+    Edit(C(Esoubor), {160, 80, 73, 13}, kDefaultFileName, 6),
     CheckBox(C(CBrespektovatnazev), {224, 80, 193, 13}, "Respektovat zadany nazev souboru", 7,
              false),
     Label(C(Label2), {16, 100, 68, 13}, "titulek stranky:"),
-    Edit(C(Etitle), {160, 100, 289, 13}, "Galerie fotografii ze Siemensu S55", 8),
+    Edit(C(Etitle), {160, 100, 289, 13}, kDefaultTitle, 8),
     Label(C(Label3), {16, 120, 64, 13}, "barva pozadi:"),
-    Edit(C(Ebgcolor), {160, 120, 49, 13}, "000080", 9, 6),
+    Edit(C(Ebgcolor), {160, 120, 49, 13}, kDefaultBgColor, 9, 6),
     Label(C(Label4), {16, 140, 56, 13}, "barva textu:"),
-    Edit(C(Etext), {160, 140, 49, 13}, "C0C0C0", 10, 6),
+    Edit(C(Etext), {160, 140, 49, 13}, kDefaultTextColor, 10, 6),
     Label(C(Label6), {16, 160, 68, 13}, "barva odkazu:"),
-    Edit(C(Elink), {160, 160, 49, 13}, "FFFFFF", 11, 6),
+    Edit(C(Elink), {160, 160, 49, 13}, kDefaultLinkColor, 11, 6),
     Label(C(Label5), {16, 180, 135, 13}, "barva navstiveneho odkazu:"),
-    Edit(C(Evlink), {160, 180, 49, 13}, "C0C0C0", 12, 6),
+    Edit(C(Evlink), {160, 180, 49, 13}, kDefaultVlinkColor, 12, 6),
     Label(C(Label7), {16, 200, 114, 13}, "barva aktivniho odkazu:"),
-    Edit(C(Ealink), {160, 200, 49, 13}, "C0C0C0", 13, 6),
+    Edit(C(Ealink), {160, 200, 49, 13}, kDefaultAlinkColor, 13, 6),
     CheckBox(C(CBnahled), {16, 224, 249, 17}, "Po dokončení otevřít v internetovém prohlížeči", 15,
-             true),
+             kDefaultOpenWhenDone),
     Picture(),
     Credits(),
     Button(C(Bmake), {8, 256, 105, 25}, "Vytvoř galerii (&L->H)", 0, kNavy,
