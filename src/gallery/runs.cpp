@@ -2,17 +2,16 @@
 
 #include "gallery/names.h"
 #include "gallery/page_writer.h"
+#include "gallery/texts.h"
 #include "os/os.h"
 
 namespace {
 
-const std::string kCannotWrite = "Chyba!\nNelze zapsat do souboru(vytvořit soubor) ";
-
 // The page could not be created, or not written in full: the low-to-high run
 // follows the error with a second message, the high-to-low run does not.
 void ReportUnwritable(const std::string& shown, bool lowHigh, RunHost& host) {
-  host.NotifyUser(kCannotWrite + shown);
-  if (lowHigh) host.NotifyUser("nejde");
+  host.NotifyUser(kCannotWriteMessage + shown);
+  if (lowHigh) host.NotifyUser(kCannotWriteFollowUp);
 }
 
 }  // namespace
@@ -75,6 +74,6 @@ void FinishRun(const std::string& target, const std::string& shown, bool openWhe
   if (openWhenDone) {
     host.OpenDocument(target);
   } else {
-    host.NotifyUser("Galerie " + shown + " vytvorena");
+    host.NotifyUser(kMadeMessageBefore + shown + kMadeMessageAfter);
   }
 }

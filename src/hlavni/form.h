@@ -18,6 +18,8 @@
 #include <functional>
 #include <optional>
 
+#include "gallery/texts.h"  // kApplicationTitle and kUnknownError, which every back end shows
+
 // Every control of TFhlavni, in the order of kControls.
 // clang-format off
 #define TFHLAVNI_CONTROLS(X) \
@@ -197,8 +199,3 @@ std::optional<Scale> ScaleOfFactor(const char* text);
 // The scale of a screen of `dpi` dots per inch ("144", as the X resource Xft.dpi
 // holds it); nothing when the text is not a positive number.
 std::optional<Scale> ScaleOfDpi(const char* text);
-
-// The name the user sees in the window's caption and the message boxes.
-extern const char kApplicationTitle[];
-// The message for an error that carries no text of its own.
-extern const char kUnknownError[];
