@@ -44,6 +44,17 @@ TEST(Form, TabSequence) {
   }
 }
 
+// TabOrder, which both back ends follow, is the table's sequence of tab stops.
+TEST(Form, TabOrderFollowsTheTable) {
+  std::vector<std::string> names;
+  for (Control id : TabOrder()) names.push_back(Describe(id).name);
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"Bmake", "Bmakehl", "Bend", "DLBHigh", "DLBLow", "Bmakehl2",
+                                      "Esoubor", "CBrespektovatnazev", "Etitle", "Ebgcolor",
+                                      "Etext", "Elink", "Evlink", "Ealink", "CBnahled"}));
+  for (Control id : TabOrder()) EXPECT_NE(Describe(id).tabOrder, kNoTabStop);
+}
+
 // The window opens with the settings a run takes by default, so that a run the
 // user changes nothing in writes what the window shows.
 TEST(Form, InitialTextsAreTheDefaultSettings) {

@@ -141,6 +141,19 @@ const ControlDef kControls[kControlCount] = {
 
 #undef C
 
+const std::vector<Control>& TabOrder() {
+  static const std::vector<Control> order = [] {
+    std::vector<Control> stops;
+    for (const ControlDef& def : kControls) {
+      if (def.tabOrder != kNoTabStop) stops.push_back(def.id);
+    }
+    std::sort(stops.begin(), stops.end(),
+              [](Control a, Control b) { return Describe(a).tabOrder < Describe(b).tabOrder; });
+    return stops;
+  }();
+  return order;
+}
+
 const Layout CollapsedLayout = {325, false, false, kMakeHighLowCaption, true};
 const Layout ExpandedLayout = {425, true, true, kHidePanelCaption, false};
 

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "gallery/texts.h"  // kApplicationTitle and kUnknownError, which every back end shows
 
@@ -129,6 +130,9 @@ extern const FormDef kForm;
 extern const ControlDef kControls[kControlCount];
 
 inline const ControlDef& Describe(Control id) { return kControls[static_cast<int>(id)]; }
+
+// The controls with a tab stop, in the order Tab passes them.
+const std::vector<Control>& TabOrder();
 
 // The label that shows a directory list's directory: Label10 for DLBHigh, Label11 for DLBLow.
 inline Control PathLabelOf(Control list) {
