@@ -35,7 +35,7 @@ void MakeGalleryLowHigh(const GallerySettings& settings, RunHost& host) {
     ReportUnwritable(fileName, true, host);
     return;
   }
-  FinishRun(fileName, fileName, settings.openWhenDone, host);
+  FinishRun(fileName, settings.openWhenDone, host);
 }
 
 void MakeGalleryHighLow(const GallerySettings& settings, const std::string& highDir,
@@ -66,14 +66,13 @@ void MakeGalleryHighLow(const GallerySettings& settings, const std::string& high
     ReportUnwritable(pagePath, false, host);
     return;
   }
-  FinishRun(pagePath, pagePath, settings.openWhenDone, host);
+  FinishRun(pagePath, settings.openWhenDone, host);
 }
 
-void FinishRun(const std::string& target, const std::string& shown, bool openWhenDone,
-               RunHost& host) {
+void FinishRun(const std::string& page, bool openWhenDone, RunHost& host) {
   if (openWhenDone) {
-    host.OpenDocument(target);
+    host.OpenDocument(page);
   } else {
-    host.NotifyUser(kMadeMessageBefore + shown + kMadeMessageAfter);
+    host.NotifyUser(kMadeMessageBefore + page + kMadeMessageAfter);
   }
 }
