@@ -19,5 +19,5 @@ void MakeGalleryOneSearchPerPicture(const GallerySettings& settings, RunHost& ho
     host.NotifyUser("cannot write " + settings.fileName);
     return;
   }
-  FinishRun(settings.fileName, settings.fileName, settings.openWhenDone, host);
+  FinishRun(settings.fileName, settings.openWhenDone, host);
 }

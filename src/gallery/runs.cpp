@@ -2,17 +2,16 @@
 
 #include "gallery/names.h"
 #include "gallery/page_writer.h"
+#include "gallery/texts.h"
 #include "os/os.h"
 
 namespace {
 
-const std::string kCannotWrite = "Chyba!\nNelze zapsat do souboru(vytvořit soubor) ";
-
 // The page could not be created, or not written in full: the low-to-high run
 // follows the error with a second message, the high-to-low run does not.
 void ReportUnwritable(const std::string& shown, bool lowHigh, RunHost& host) {
-  host.NotifyUser(kCannotWrite + shown);
-  if (lowHigh) host.NotifyUser("nejde");
+  host.NotifyUser(kCannotWriteMessage + shown);
+  if (lowHigh) host.NotifyUser(kCannotWriteFollowUp);
 }
 
 }  // namespace
@@ -36,7 +35,7 @@ void MakeGalleryLowHigh(const GallerySettings& settings, RunHost& host) {
     ReportUnwritable(fileName, true, host);
     return;
   }
-  FinishRun(fileName, fileName, settings.openWhenDone, host);
+  FinishRun(fileName, settings.openWhenDone, host);
 }
 
 void MakeGalleryHighLow(const GallerySettings& settings, const std::string& highDir,
@@ -67,14 +66,13 @@ void MakeGalleryHighLow(const GallerySettings& settings, const std::string& high
     ReportUnwritable(pagePath, false, host);
     return;
   }
-  FinishRun(pagePath, pagePath, settings.openWhenDone, host);
+  FinishRun(pagePath, settings.openWhenDone, host);
 }
 
-void FinishRun(const std::string& target, const std::string& shown, bool openWhenDone,
-               RunHost& host) {
+void FinishRun(const std::string& page, bool openWhenDone, RunHost& host) {
   if (openWhenDone) {
-    host.OpenDocument(target);
+    host.OpenDocument(page);
   } else {
-    host.NotifyUser("Galerie " + shown + " vytvorena");
+    host.NotifyUser(kMadeMessageBefore + page + kMadeMessageAfter);
   }
 }

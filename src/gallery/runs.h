@@ -25,6 +25,5 @@ void MakeGalleryLowHigh(const GallerySettings& settings, RunHost& host);
 void MakeGalleryHighLow(const GallerySettings& settings, const std::string& highDir,
                         const std::string& lowDir, RunHost& host);
 
-// Opens `target` when asked to, otherwise tells the user that `shown` is made.
-void FinishRun(const std::string& target, const std::string& shown, bool openWhenDone,
-               RunHost& host);
+// Opens the finished page when asked to, otherwise tells the user it is made.
+void FinishRun(const std::string& page, bool openWhenDone, RunHost& host);

@@ -3,13 +3,24 @@
 
 #include <string>
 
+// The settings a run takes when the user changes nothing. GallerySettings starts
+// from them, and the window's edits and check box show them when it opens.
+inline constexpr char kDefaultFileName[] = "index.htm";
+inline constexpr char kDefaultTitle[] = "Galerie fotografii ze Siemensu S55";
+inline constexpr char kDefaultBgColor[] = "000080";
+inline constexpr char kDefaultTextColor[] = "C0C0C0";
+inline constexpr char kDefaultLinkColor[] = "FFFFFF";
+inline constexpr char kDefaultVlinkColor[] = "C0C0C0";
+inline constexpr char kDefaultAlinkColor[] = "C0C0C0";
+inline constexpr bool kDefaultOpenWhenDone = true;
+
 struct GallerySettings {
-  std::string fileName = "index.htm";  // the page's file name, never a folder
-  std::string title = "Galerie fotografii ze Siemensu S55";
-  std::string bgColor = "000080";  // colours: up to six characters, used unchecked
-  std::string textColor = "C0C0C0";
-  std::string linkColor = "FFFFFF";
-  std::string vlinkColor = "C0C0C0";
-  std::string alinkColor = "C0C0C0";
-  bool openWhenDone = true;
+  std::string fileName = kDefaultFileName;  // the page's file name, never a folder
+  std::string title = kDefaultTitle;
+  std::string bgColor = kDefaultBgColor;  // colours: up to six characters, used unchecked
+  std::string textColor = kDefaultTextColor;
+  std::string linkColor = kDefaultLinkColor;
+  std::string vlinkColor = kDefaultVlinkColor;
+  std::string alinkColor = kDefaultAlinkColor;
+  bool openWhenDone = kDefaultOpenWhenDone;
 };

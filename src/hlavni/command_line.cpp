@@ -1,5 +1,7 @@
 #include "hlavni/command_line.h"
 
+#include "gallery/texts.h"
+
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine line;
   bool options = true;
@@ -12,14 +14,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (options && argument == "--version") {
       if (line.action == CommandLine::Run) line.action = CommandLine::Version;
     } else if (options && argument.size() > 1 && argument[0] == '-') {
-      return {CommandLine::Wrong, std::nullopt, "unknown option '" + argument + "'"};
+      return {CommandLine::Wrong, std::nullopt,
+              kUnknownOptionBefore + argument + kUnknownOptionAfter};
     } else {
       operands.push_back(argument);  // "-" alone is a name, as it is to other programs
     }
   }
   if (operands.size() > 1) {
-    return {CommandLine::Wrong, std::nullopt,
-            "one folder at most, not " + std::to_string(operands.size())};
+    return {CommandLine::Wrong, std::nullopt, kTooManyFolders + std::to_string(operands.size())};
   }
   if (!operands.empty()) line.folder = operands[0];
   return line;
@@ -27,22 +29,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string UsageText() {
 #ifdef _WIN32
-  const char* manual = "CTIMNE.txt beside fotoplet.exe tells more, in Czech.";
+  const char* manual = kManualOnWindows;
 #else
-  const char* manual = "The manual: man fotoplet (in Czech: man -L cs fotoplet).";
+  const char* manual = kManualOnLinux;
 #endif
-  return std::string(
-             "Usage: fotoplet [FOLDER]\n"
-             "Makes an HTML gallery page of phone photos and their thumbnails, in one\n"
-             "window whose texts are in Czech. The window starts in FOLDER (for a file,\n"
-             "in its folder), else in the current folder.\n"
-             "\n"
-             "Options:\n"
-             "  -h, --help  show this help and exit\n"
-             "  --version   show the version and exit\n"
-             "  --          end of the options: a FOLDER after it may begin with '-'\n"
-             "\n") +
-         manual + "\n";
+  return std::string(kUsage) + manual + "\n";
 }
 
-std::string VersionText() { return "Fotoplet " FOTOPLET_VERSION "\n"; }
+std::string VersionText() { return std::string(kApplicationTitle) + " " FOTOPLET_VERSION "\n"; }

@@ -5,7 +5,7 @@
 //
 // Conventions:
 // - Places and sizes are client-area pixels at 96 dots per inch. A window on a
-//   denser screen turns each through its Scale (below), rounded alike everywhere.
+//   denser screen turns each through its Scale (scale.h), rounded alike everywhere.
 // - Texts are UTF-8 (the sources stay readable; each back end converts to its
 //   toolkit). In captions "&" marks the next letter as the Alt accelerator.
 // - Colours are 0xRRGGBB.
@@ -15,8 +15,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <optional>
+#include <vector>
+
+#include "gallery/texts.h"  // kApplicationTitle and kUnknownError, which every back end shows
+#include "hlavni/scale.h"   // Rect, and the Scale every place and font passes through
 
 // Every control of TFhlavni, in the order of kControls.
 // clang-format off
@@ -82,10 +84,6 @@ struct FontDef {
 constexpr FontDef kDefaultFont = {"MS Sans Serif", -11, false};
 constexpr FontDef kHeadingFont = {"Comic Sans MS", -40, true};
 
-struct Rect {
-  int left, top, width, height;
-};
-
 constexpr int kNoTabStop = -1;
 
 struct ControlDef {
@@ -128,6 +126,9 @@ extern const ControlDef kControls[kControlCount];
 
 inline const ControlDef& Describe(Control id) { return kControls[static_cast<int>(id)]; }
 
+// The controls with a tab stop, in the order Tab passes them.
+const std::vector<Control>& TabOrder();
+
 // The label that shows a directory list's directory: Label10 for DLBHigh, Label11 for DLBLow.
 inline Control PathLabelOf(Control list) {
   return list == Control::DLBHigh ? Control::Label10 : Control::Label11;
@@ -143,62 +144,3 @@ struct Layout {
 };
 extern const Layout CollapsedLayout;
 extern const Layout ExpandedLayout;
-
-// A window's scale: the dots per inch of its screen over 96. Every place, size and
-// font height of the table reaches the screen through one Scale, so a window at
-// 96 DPI is exactly the table and a denser one the table enlarged.
-class Scale {
- public:
-  // The factor is kept within kMinFactor to kMaxFactor: the form is never drawn
-  // smaller than designed, nor larger than any screen needs.
-  explicit Scale(double factor = 1.0);
-  static constexpr double kMinFactor = 1.0, kMaxFactor = 5.0;
-
-  double factor() const { return factor_; }
-  // A length in screen pixels: the nearest whole pixel, halves away from zero.
-  int Length(int pixels) const;
-  // A rectangle scaled by its edges, so that controls that touch as designed touch
-  // at every scale: width and height differ from Length(width) by a pixel at most.
-  Rect Place(const Rect& place) const;
-  // A font's height in screen pixels: the scaled height rounded down, never up, so
-  // that a text that fits its control at 96 DPI fits it at every scale.
-  int FontHeight(int pixels) const;
-  // The font with its height scaled so.
-  FontDef Font(const FontDef& font) const;
-  // Screen pixels back in the table's: Design(Length(n)) is n.
-  int Design(int pixels) const;
-
-  bool operator==(const Scale& other) const { return factor_ == other.factor_; }
-  bool operator!=(const Scale& other) const { return factor_ != other.factor_; }
-
- private:
-  double factor_;
-};
-
-// A size in screen pixels.
-struct Size {
-  int width, height;
-};
-
-// The scale for a window whose outer size at a scale is `outer` (its expanded
-// layout, the largest) on a screen whose work area is `area`: `wanted`, lowered
-// until the window fits. The factors tried below `wanted` are whole dots per inch
-// over 96; at kMinFactor the window is as designed, whether it fits or not.
-Scale FitScale(const Scale& wanted, Size area, const std::function<Size(const Scale&)>& outer);
-
-// Where a window `length` long starts on a screen's span from `start`, `room` long,
-// when it would start at `wanted`: moved in as little as brings its far end inside,
-// and its near end never before `start`.
-int PlaceInside(int wanted, int length, int start, int room);
-
-// The scale a factor written as a number asks for ("1.5", as FOTOPLET_SCALE holds
-// it); nothing when the text is not a positive number.
-std::optional<Scale> ScaleOfFactor(const char* text);
-// The scale of a screen of `dpi` dots per inch ("144", as the X resource Xft.dpi
-// holds it); nothing when the text is not a positive number.
-std::optional<Scale> ScaleOfDpi(const char* text);
-
-// The name the user sees in the window's caption and the message boxes.
-extern const char kApplicationTitle[];
-// The message for an error that carries no text of its own.
-extern const char kUnknownError[];

@@ -95,7 +95,7 @@ GallerySettings TFhlavni::GatherSettings() const {
   GallerySettings settings;
   if (view_.Checked(Control::CBrespektovatnazev)) {
     settings.fileName = view_.Text(Control::Esoubor);
-  }  // otherwise the default "index.htm", whatever Esoubor holds
+  }  // otherwise kDefaultFileName, whatever Esoubor holds
   settings.title = view_.Text(Control::Etitle);
   settings.bgColor = view_.Text(Control::Ebgcolor);
   settings.textColor = view_.Text(Control::Etext);

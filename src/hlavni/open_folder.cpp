@@ -1,5 +1,6 @@
 #include "hlavni/open_folder.h"
 
+#include "gallery/texts.h"
 #include "text/utf8.h"
 
 namespace {
@@ -74,22 +75,21 @@ std::optional<std::string> EnterFolderOf(const std::string& path) {
 }
 
 std::string FolderMessage(const std::string& path, os::FolderProblem problem) {
-  std::string why;
+  const char* why = kFolderFailed;
   switch (problem) {
     case os::FolderProblem::Missing:
-      why = ": taková složka neexistuje.";
+      why = kFolderMissing;
       break;
     case os::FolderProblem::NotAFolder:
-      why = ": není to složka.";
+      why = kFolderNotAFolder;
       break;
     case os::FolderProblem::Denied:
-      why = ": nemáte k ní přístup.";
+      why = kFolderDenied;
       break;
     default:
-      why = ".";
       break;
   }
-  return "Složku „" + text::ForDisplay(path) + "“ nelze otevřít" + why;
+  return kFolderMessageBefore + text::ForDisplay(path) + kFolderMessageAfter + why;
 }
 
 std::optional<std::string> PathOfDroppedText(const std::string& text) {

@@ -6,11 +6,9 @@
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Tooltip.H>
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "hlavni/fltk/directory_browser.h"
 #include "hlavni/fltk/widgets.h"
@@ -55,12 +53,10 @@ FltkForm::FltkForm(const Scale& scale)
 
   // Controls that Tab passes by first, then the tab stops in their order: FLTK's
   // Tab follows the order of creation. A path label exists before its list.
-  std::vector<const ControlDef*> order;
-  for (const ControlDef& def : kControls) order.push_back(&def);
-  std::stable_sort(order.begin(), order.end(), [](const ControlDef* a, const ControlDef* b) {
-    return a->tabOrder < b->tabOrder;  // kNoTabStop is below every tab stop
-  });
-  for (const ControlDef* def : order) widgets_[static_cast<int>(def->id)] = Create(*def);
+  for (const ControlDef& def : kControls) {
+    if (def.tabOrder == kNoTabStop) widgets_[static_cast<int>(def.id)] = Create(def);
+  }
+  for (Control id : TabOrder()) widgets_[static_cast<int>(id)] = Create(Describe(id));
   end();
 
   iconPicture_ = DrawIcon(scale_.Length(kForm.iconSize));

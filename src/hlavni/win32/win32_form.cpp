@@ -264,16 +264,16 @@ bool Win32Form::TabKey(const MSG& message) {
 
 // To the next (or previous) control in the tab order that is shown and enabled.
 void Win32Form::MoveFocus(bool forward) {
-  const int count = static_cast<int>(tabOrder_.size());
+  const std::vector<Control>& order = TabOrder();
+  const int count = static_cast<int>(order.size());
   const auto found = std::find(controls_, controls_ + kControlCount, GetFocus());
   int at = forward ? -1 : 0;
   if (found != controls_ + kControlCount) {
     const Control current = static_cast<Control>(found - controls_);
-    at = static_cast<int>(std::find(tabOrder_.begin(), tabOrder_.end(), current) -
-                          tabOrder_.begin());
+    at = static_cast<int>(std::find(order.begin(), order.end(), current) - order.begin());
   }
   for (int step = 1; step <= count; ++step) {
-    const Control next = tabOrder_[((at + (forward ? step : -step)) % count + count) % count];
+    const Control next = order[((at + (forward ? step : -step)) % count + count) % count];
     if (!Visible(next) || !Enabled(next)) continue;
     SetFocus(Item(next));
     if (Describe(next).kind == ControlKind::Edit) SendMessageW(Item(next), EM_SETSEL, 0, -1);
@@ -287,11 +287,6 @@ void Win32Form::MoveFocus(bool forward) {
 void Win32Form::CreateControls() {
   for (int i = kControlCount - 1; i >= 0; --i) controls_[i] = CreateControl(kControls[i]);
   LayOut();
-  for (const ControlDef& def : kControls) {
-    if (def.tabOrder != kNoTabStop) tabOrder_.push_back(def.id);
-  }
-  std::sort(tabOrder_.begin(), tabOrder_.end(),
-            [](Control a, Control b) { return Describe(a).tabOrder < Describe(b).tabOrder; });
 
   tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_,

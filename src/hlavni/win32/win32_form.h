@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "hlavni/application.h"
 #include "hlavni/win32/directory_list_box.h"
@@ -100,7 +99,6 @@ class Win32Form : public application::MainWindow {
   HWND tooltip_ = nullptr;
   HWND focus_ = nullptr;  // the focused control while the window is inactive
   HWND controls_[kControlCount] = {};
-  std::vector<Control> tabOrder_;  // the controls with a tab stop, in their tab order
   std::wstring hints_[kControlCount];
   std::unique_ptr<DirectoryListBox> high_, low_;
   std::map<Colour, HBRUSH> brushes_;

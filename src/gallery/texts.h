@@ -1,0 +1,74 @@
+// Every text the program shows its user, in one place: the window's captions and
+// hints, the messages of the runs and of opening a folder, the command line's
+// help. Texts are UTF-8; the window's are Czech, the command line's English. The
+// page's own words stay with the page writer (page_writer.cpp), and the settings'
+// defaults, which the window shows too, with the settings (settings.h).
+#pragma once
+
+// clang-format off
+
+// The window. In a caption "&" marks the next letter as the Alt accelerator.
+inline constexpr char kApplicationTitle[]    = "Fotoplet";  // the window's caption, message boxes
+inline constexpr char kHeadingText[]         = "Fotoplet";  // Lnadpis
+inline constexpr char kFileNameLabel[]       = "nazev vystupniho souboru:";
+inline constexpr char kKeepFileNameCaption[] = "Respektovat zadany nazev souboru";
+inline constexpr char kTitleLabel[]          = "titulek stranky:";
+inline constexpr char kBgColorLabel[]        = "barva pozadi:";
+inline constexpr char kTextColorLabel[]      = "barva textu:";
+inline constexpr char kLinkColorLabel[]      = "barva odkazu:";
+inline constexpr char kVlinkColorLabel[]     = "barva navstiveneho odkazu:";
+inline constexpr char kAlinkColorLabel[]     = "barva aktivniho odkazu:";
+inline constexpr char kOpenWhenDoneCaption[] = "Po dokončení otevřít v internetovém prohlížeči";
+inline constexpr char kCreditsText[]         =
+    "Fotoplet: galerie z fotek S55\nnapsal tým Fotopletu\n";
+inline constexpr char kMakeLowHighCaption[]  = "Vytvoř galerii (&L->H)";  // Bmake
+inline constexpr char kMakeLowHighHint[]     =
+    "Projede adresář Low a dohledá případné plnokvalitní snímky z High";
+inline constexpr char kMakeHighLowCaption[]  = "Vytvoř galerii (&H->L)";  // Bmakehl, Bmakehl2
+inline constexpr char kMakeHighLowHint[]     =
+    "Projede zvolený podadresář High (s předem vybranými fotkami), dohledá k nim náhledy ze "
+    "zvoleného low adresáře (obsahující úplně všechny náhledy pohromadě)";
+inline constexpr char kHidePanelCaption[]    = "&Skrýt výběr";  // Bmakehl, panel shown
+inline constexpr char kEndCaption[]          = "&Konec";
+inline constexpr char kHighFolderLabel[]     = "Adresář s High quality snímky";
+inline constexpr char kLowFolderLabel[]      = "Adresář pro dohledání Low quality snímků";
+
+// The runs' messages; "\n" breaks a line. The name of the page goes between the
+// parts of a message written in two.
+inline constexpr char kCannotWriteMessage[]  = "Chyba!\nNelze zapsat do souboru(vytvořit soubor) ";
+inline constexpr char kCannotWriteFollowUp[] = "nejde";  // after it, in the low-to-high run
+inline constexpr char kMadeMessageBefore[]   = "Galerie ";
+inline constexpr char kMadeMessageAfter[]    = " vytvorena";
+// An error that carries no text of its own, caught by the window or at start-up.
+inline constexpr char kUnknownError[]        = "Neznámá chyba";
+
+// A folder that cannot be opened (a folder argument or a drop): the folder's name
+// goes between the first two parts, the reason follows.
+inline constexpr char kFolderMessageBefore[] = "Složku „";
+inline constexpr char kFolderMessageAfter[]  = "“ nelze otevřít";
+inline constexpr char kFolderMissing[]       = ": taková složka neexistuje.";
+inline constexpr char kFolderNotAFolder[]    = ": není to složka.";
+inline constexpr char kFolderDenied[]        = ": nemáte k ní přístup.";
+inline constexpr char kFolderFailed[]        = ".";
+
+// The command line: its help (with where the manual is, on each system) and errors.
+inline constexpr char kUsage[]               =
+    "Usage: fotoplet [FOLDER]\n"
+    "Makes an HTML gallery page of phone photos and their thumbnails, in one\n"
+    "window whose texts are in Czech. The window starts in FOLDER (for a file,\n"
+    "in its folder), else in the current folder.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help  show this help and exit\n"
+    "  --version   show the version and exit\n"
+    "  --          end of the options: a FOLDER after it may begin with '-'\n"
+    "\n";
+inline constexpr char kManualOnWindows[]     =
+    "CTIMNE.txt beside fotoplet.exe tells more, in Czech.";
+inline constexpr char kManualOnLinux[]       =
+    "The manual: man fotoplet (in Czech: man -L cs fotoplet).";
+inline constexpr char kUnknownOptionBefore[] = "unknown option '";
+inline constexpr char kUnknownOptionAfter[]  = "'";
+inline constexpr char kTooManyFolders[]      = "one folder at most, not ";  // then their number
+
+// clang-format on
