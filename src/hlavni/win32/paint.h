@@ -1,12 +1,26 @@
-// Drawing shared by the owner-drawn controls: the push buttons and the directory lists.
+// Drawing shared by the owner-drawn controls: the push buttons and the directory lists;
+// the program's pictures (pictures.h) on Win32.
 #pragma once
 
 #include <windows.h>
+
+#include "hlavni/form.h"
+#include "hlavni/pictures.h"
 
 namespace win32 {
 
 // The keyboard focus mark: every other pixel along the edge of `box`, in `colour`.
 // Unlike DrawFocusRect it inverts nothing, so it shows alike on every background.
 void DrawFocusMark(HDC dc, const RECT& box, COLORREF colour);
+
+// A Win32 colour as 0xRRGGBB.
+inline Colour FromColorRef(COLORREF colour) {
+  return Colour{GetRValue(colour)} << 16 | Colour{GetGValue(colour)} << 8 | GetBValue(colour);
+}
+
+// A 24-bit DIB section of a picture; null when it cannot be made.
+HBITMAP ToBitmap(const Picture& picture);
+// Draws `picture` with its top left at (x, y); an RGBA picture's alpha is left out.
+void DrawPicture(HDC dc, int x, int y, const Picture& picture);
 
 }  // namespace win32

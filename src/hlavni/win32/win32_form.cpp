@@ -87,32 +87,6 @@ std::wstring WithCrLf(const std::string& utf8) {
   return out;
 }
 
-// A 24-bit DIB section of a picture (its RGB rows become the DIB's BGR).
-HBITMAP ToBitmap(const Picture& picture) {
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = picture.width;
-  info.bmiHeader.biHeight = -picture.height;  // rows top to bottom
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (bitmap == nullptr) return nullptr;
-  const int stride = (picture.width * 3 + 3) & ~3;
-  auto* rows = static_cast<std::uint8_t*>(bits);
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
-      const std::uint8_t* from = &picture.pixels[(y * picture.width + x) * picture.depth];
-      std::uint8_t* to = rows + y * stride + x * 3;
-      to[0] = from[2];
-      to[1] = from[1];
-      to[2] = from[0];
-    }
-  }
-  return bitmap;
-}
-
 // An icon of an RGBA picture: a 32-bit colour bitmap with its alpha, and a mask.
 HICON ToIcon(const Picture& picture) {
   BITMAPV5HEADER header = {};
