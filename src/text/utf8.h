@@ -31,6 +31,10 @@ inline char32_t Decode(std::string_view text, std::size_t& at) {
 
 // Appends the UTF-8 form of code point `c` (an invalid byte as that byte).
 void Append(std::string& out, char32_t c);
+// Appends the four-byte form of `c` (0x10000 or more), also for the characters past
+// the last code point that stand for invalid bytes: they then order after every
+// code point.
+void AppendFourBytes(std::string& out, char32_t c);
 
 // The simple upper-case mapping of one character (one code point to one), as the
 // Windows file system compares names; invalid bytes are returned as they are.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "hlavni/win32/dpi.h"
 #include "hlavni/win32/paint.h"
 #include "hlavni/win32/text.h"
+#include "os/text_mode.h"
 
 namespace win32 {
 namespace {
@@ -75,16 +77,6 @@ const wchar_t* ClassOf(ControlKind kind) {
     default:
       return L"STATIC";
   }
-}
-
-// A line break of the form description ("\n") as the edit control wants it.
-std::wstring WithCrLf(const std::string& utf8) {
-  std::wstring out;
-  for (wchar_t c : Wide(utf8)) {
-    if (c == L'\n') out += L'\r';
-    out += c;
-  }
-  return out;
 }
 
 // An icon of an RGBA picture: a 32-bit colour bitmap with its alpha, and a mask.
@@ -285,7 +277,10 @@ void Win32Form::CreateControls() {
 
 // A control with its class, style and text; LayOut gives it its place and font.
 HWND Win32Form::CreateControl(const ControlDef& def) {
-  const std::wstring text = def.kind == ControlKind::Memo ? WithCrLf(def.text) : Wide(def.text);
+  // A multi-line edit control's lines end in CR LF.
+  const std::wstring text = def.kind == ControlKind::Memo
+                                ? Wide(os::WithCrLf(def.text, std::strlen(def.text)))
+                                : Wide(def.text);
   HWND control = CreateWindowExW(
       0, ClassOf(def.kind), text.c_str(), StyleOf(def), 0, 0, 0, 0, window_,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstId + static_cast<int>(def.id))), instance_,
