@@ -9,7 +9,9 @@
 #include <string>
 
 #include "hlavni/fltk/fltk_form.h"
-#include "hlavni/fltk/widgets.h"
+#include "hlavni/fltk/fonts.h"
+#include "hlavni/fltk/message_box.h"
+#include "hlavni/fltk/screen_scale.h"
 
 namespace {
 

@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "hlavni/fltk/directory_browser.h"
+#include "hlavni/fltk/fonts.h"
+#include "hlavni/fltk/message_box.h"
+#include "hlavni/fltk/screen_scale.h"
 #include "hlavni/fltk/widgets.h"
 #include "hlavni/hlavni.h"
 #include "hlavni/open_folder.h"
