@@ -9,6 +9,10 @@
 
 namespace win32 {
 
+// An owner-drawn push button (WM_DRAWITEM) in the classic look, its caption in
+// `caption`, its focus mark placed at `scale`.
+void DrawPushButton(const DRAWITEMSTRUCT& item, COLORREF caption, const Scale& scale);
+
 // The keyboard focus mark: every other pixel along the edge of `box`, in `colour`.
 // Unlike DrawFocusRect it inverts nothing, so it shows alike on every background.
 void DrawFocusMark(HDC dc, const RECT& box, COLORREF colour);

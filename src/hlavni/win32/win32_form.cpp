@@ -479,7 +479,7 @@ LRESULT Win32Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (DirectoryListBox* list = ListOf(item.hwndItem)) {
         list->Draw(item, ToColorRef(def.textColour), ToColorRef(def.background), scale_);
       } else {
-        DrawButton(item, def);
+        DrawPushButton(item, ToColorRef(def.textColour), scale_);
       }
       return TRUE;
     }
@@ -559,53 +559,6 @@ LRESULT Win32Form::ColourControl(HDC dc, HWND control) {
   SetTextColor(dc, ToColorRef(def.textColour));
   SetBkColor(dc, ToColorRef(def.background));
   return reinterpret_cast<LRESULT>(Brush(def.background));
-}
-
-// A push button in the classic look with its caption in the table's colour.
-void Win32Form::DrawButton(const DRAWITEMSTRUCT& item, const ControlDef& def) const {
-  RECT box = item.rcItem;
-  const bool pushed = (item.itemState & ODS_SELECTED) != 0;
-  DrawFrameControl(item.hDC, &box, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
-  const std::wstring caption = Wide(WindowText(item.hwndItem));
-  RECT label = item.rcItem;
-  if (pushed) OffsetRect(&label, 1, 1);
-  SetBkMode(item.hDC, TRANSPARENT);
-  const bool disabled = (item.itemState & ODS_DISABLED) != 0;
-  const UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
-  if (disabled) {  // engraved, as the system draws a disabled caption
-    OffsetRect(&label, 1, 1);
-    SetTextColor(item.hDC, GetSysColor(COLOR_BTNHIGHLIGHT));
-    DrawTextW(item.hDC, caption.c_str(), -1, &label, format);
-    OffsetRect(&label, -1, -1);
-  }
-  const COLORREF ink = disabled ? GetSysColor(COLOR_GRAYTEXT) : ToColorRef(def.textColour);
-  SetTextColor(item.hDC, ink);
-  DrawTextW(item.hDC, caption.c_str(), -1, &label, format);
-  if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
-    DrawFocusMark(item.hDC, FocusMarkOf(item.hDC, item.rcItem, label, caption), ink);
-  }
-}
-
-// Where a button's focus mark goes: inside its edge as the system puts it (4 pixels
-// at 96 DPI, scaled), but clear of a caption that reaches further, and never on the
-// raised edge the system draws.
-RECT Win32Form::FocusMarkOf(HDC dc, const RECT& button, const RECT& label,
-                            const std::wstring& caption) const {
-  RECT text = label;
-  DrawTextW(dc, caption.c_str(), -1, &text, DT_CALCRECT | DT_SINGLELINE);
-  const int width = text.right - text.left, height = text.bottom - text.top;
-  text.left = label.left + (label.right - label.left - width) / 2;  // centred, as drawn
-  text.right = text.left + width;
-  text.top = label.top + (label.bottom - label.top - height) / 2;
-  text.bottom = text.top + height;
-  RECT mark = button;
-  const int inset = scale_.Length(kForm.focusMarkInset), edge = kForm.buttonEdge;
-  InflateRect(&mark, -inset, -inset);
-  mark.left = std::max(std::min(mark.left, text.left - 1), button.left + edge);
-  mark.right = std::min(std::max(mark.right, text.right + 1), button.right - edge);
-  mark.top = std::max(std::min(mark.top, text.top - 1), button.top + edge);
-  mark.bottom = std::min(std::max(mark.bottom, text.bottom + 1), button.bottom - edge);
-  return mark;
 }
 
 DirectoryListBox* Win32Form::ListOf(HWND control) const {
