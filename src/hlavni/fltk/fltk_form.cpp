@@ -4,7 +4,6 @@
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Check_Button.H>
 #include <FL/Fl_Input.H>
-#include <FL/Fl_Tooltip.H>
 
 #include <algorithm>
 #include <cstdint>
@@ -43,8 +42,6 @@ FltkForm::FltkForm(const Scale& scale)
                        kForm.caption),
       scale_(scale) {
   color(ToFlColor(kForm.background));
-  Fl_Tooltip::font(ToFlFont(kDefaultFont));
-  Fl_Tooltip::size(ToFlSize(kDefaultFont, scale_));
   // Where the table puts it, moved in as little as keeps the expanded window, and
   // the caption above it, inside the screen's work area.
   const Rect area = WorkArea(x(), y());
