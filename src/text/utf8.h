@@ -36,8 +36,6 @@ void Append(std::string& out, char32_t c);
 // code point.
 void AppendFourBytes(std::string& out, char32_t c);
 
-// The simple upper-case mapping of one character (one code point to one), as the
-// Windows file system compares names; invalid bytes are returned as they are.
 // The upper case of an ASCII byte, looked up: it is needed for every character of
 // every name compared.
 constexpr std::array<unsigned char, 128> MakeAsciiUpper() {
@@ -50,6 +48,8 @@ constexpr std::array<unsigned char, 128> MakeAsciiUpper() {
 inline constexpr std::array<unsigned char, 128> kAsciiUpper = MakeAsciiUpper();
 inline unsigned char AsciiUpper(unsigned char c) { return kAsciiUpper[c]; }
 
+// The simple upper-case mapping of one character (one code point to one), as the
+// Windows file system compares names; invalid bytes are returned as they are.
 char32_t UpperSlow(char32_t c);
 inline char32_t Upper(char32_t c) { return c < 0x80 ? AsciiUpper(c) : UpperSlow(c); }
 

@@ -30,7 +30,7 @@ DirectoryBrowser::DirectoryBrowser(int x, int y, int w, int h, const std::string
   box(FL_THIN_DOWN_BOX);  // kForm.listFrame: one pixel, so that three whole rows fit
   has_scrollbar(VERTICAL);
   scrollbar_size(scale.Length(Fl::scrollbar_size()));
-  Show();
+  Refill();
 }
 
 void DirectoryBrowser::select(int index) {
@@ -40,16 +40,15 @@ void DirectoryBrowser::select(int index) {
 
 void DirectoryBrowser::open(int index) {
   list_.Open(index);
-  Show();
+  Refill();
 }
 
 void DirectoryBrowser::show_directory(const std::string& directory) {
   list_ = DirectoryList(directory);
-  Show();
+  Refill();
 }
 
-// Shows the list's entries with its own directory selected, and its path label.
-void DirectoryBrowser::Show() {
+void DirectoryBrowser::Refill() {
   selected_ = -1;
   new_list();
   select_only(ToItem(list_.CurrentIndex()), 0);

@@ -9,22 +9,22 @@ namespace win32 {
 
 DirectoryListBox::DirectoryListBox(HWND list, HWND pathLabel)
     : list_(list), pathLabel_(pathLabel), directory_(os::CurrentDirectory()) {
-  Fill();
+  Refill();
 }
 
 void DirectoryListBox::OpenSelected() {
   const LRESULT selected = SendMessageW(list_, LB_GETCURSEL, 0, 0);
   if (selected == LB_ERR) return;
   directory_.Open(static_cast<int>(selected));  // a folder that is gone: the list is read anew
-  Fill();
+  Refill();
 }
 
 void DirectoryListBox::ShowDirectory(const std::string& directory) {
   directory_ = DirectoryList(directory);
-  Fill();
+  Refill();
 }
 
-void DirectoryListBox::Fill() {
+void DirectoryListBox::Refill() {
   SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
   SendMessageW(list_, LB_RESETCONTENT, 0, 0);
   for (const DirectoryEntry& entry : directory_.Entries()) {

@@ -17,7 +17,10 @@ void DrawPushButton(const DRAWITEMSTRUCT& item, COLORREF caption, const Scale& s
 // Unlike DrawFocusRect it inverts nothing, so it shows alike on every background.
 void DrawFocusMark(HDC dc, const RECT& box, COLORREF colour);
 
-// A Win32 colour as 0xRRGGBB.
+// A colour of the form (0xRRGGBB) as a Win32 colour, and back.
+inline COLORREF ToColorRef(Colour colour) {
+  return RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
+}
 inline Colour FromColorRef(COLORREF colour) {
   return Colour{GetRValue(colour)} << 16 | Colour{GetGValue(colour)} << 8 | GetBValue(colour);
 }
