@@ -19,6 +19,8 @@
 #include "fltk_test_support.h"
 #include "hlavni/application.h"
 #include "hlavni/fltk/directory_browser.h"
+#include "hlavni/fltk/message_box.h"
+#include "hlavni/fltk/screen_scale.h"
 #include "hlavni/fltk/widgets.h"
 #include "hlavni/hlavni.h"
 #include "os/os.h"

@@ -21,7 +21,8 @@
 
 #include "fltk_test_support.h"
 #include "hlavni/fltk/directory_browser.h"
-#include "hlavni/fltk/widgets.h"
+#include "hlavni/fltk/fonts.h"
+#include "hlavni/fltk/screen_scale.h"
 #include "test_support.h"
 
 namespace {

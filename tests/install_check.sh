@@ -107,7 +107,7 @@ LC_ALL=C.UTF-8 MANPATH=$usr/share/man man -L cs fotoplet 2>/dev/null | grep -q '
 # The icons: each size a PNG of that size with an alpha channel, holding exactly
 # the pixels the drawing gives (a bare RGBA dump by the same writer, read back by
 # ImageMagick), and the same image as the Windows icon at the sizes both have.
-write_icon=$build/packaging/write_icon
+write_icon=$build/tools/icon/write_icon
 "$write_icon" "$work/fotoplet.ico"
 for size in 32 48 64 128 256; do
   png=$usr/share/icons/hicolor/${size}x$size/apps/fotoplet.png

@@ -144,3 +144,37 @@ TEST(DrawImage1, EnlargedItIsNotPixelDoubled) {
 }
 
 }  // namespace
+
+// The folder glyph of the directory lists at each scale: as wide and high as the
+// form says, on the row's ground, outlined in brown; the open folder's flap is paler
+// than the closed folder's face, and nothing is drawn below or right of the folder.
+TEST(DrawFolder, OpenAndClosedOnTheRowsGroundAtEveryScale) {
+  constexpr Colour kGround = 0x336699;
+  auto rgb = [](const Picture& picture, double x, double y, double factor) {
+    const int px = static_cast<int>(x * factor), py = static_cast<int>(y * factor);
+    const std::uint8_t* p = &picture.pixels[(static_cast<size_t>(py) * picture.width + px) * 3];
+    return Colour{p[0]} << 16 | Colour{p[1]} << 8 | p[2];
+  };
+  for (double factor : {1.0, 1.5, 2.0}) {
+    SCOPED_TRACE(factor);
+    const Scale scale(factor);
+    const Picture closed = DrawFolder(false, kGround, scale);
+    const Picture open = DrawFolder(true, kGround, scale);
+    for (const Picture* folder : {&closed, &open}) {
+      ASSERT_EQ(folder->width, scale.Length(kForm.listFolderWidth));
+      ASSERT_EQ(folder->height, scale.Length(kForm.listItemHeight));
+      ASSERT_EQ(folder->depth, 3);
+      // The ground in the corners, right of the folder and below it.
+      for (double x : {0.5, 19.5}) {
+        for (double y : {0.5, 15.5}) EXPECT_EQ(rgb(*folder, x, y, factor), kGround);
+      }
+      EXPECT_EQ(rgb(*folder, 18.5, 4.5, factor), kGround);
+      EXPECT_EQ(rgb(*folder, 8.5, 14.5, factor), kGround);
+      // Its left edge in the outline's colour, halfway down.
+      EXPECT_EQ(rgb(*folder, 2.5, 10.5, factor), 0x785A14u);
+    }
+    EXPECT_EQ(rgb(closed, 8.5, 10.5, factor), 0xF0DC78u);  // the face
+    EXPECT_EQ(rgb(open, 8.5, 10.5, factor), 0xFFF0AAu);    // the flap, tilted forward
+    EXPECT_EQ(rgb(open, 8.5, 6.5, factor), 0xF0DC78u);     // the back above it
+  }
+}

@@ -17,6 +17,7 @@
 #include "hlavni/application.h"
 #include "hlavni/hlavni.h"
 #include "hlavni/win32/dpi.h"
+#include "hlavni/win32/paint.h"
 #include "hlavni/win32/text.h"
 #include "os/os.h"
 #include "test_support.h"

@@ -48,6 +48,15 @@ std::pair<std::string, std::vector<std::string>> SplitPath(const std::string& pa
 
 namespace {
 
+// Drops the last UTF-8 character of `text`, which is not empty: its continuation
+// bytes, then the byte that began it.
+void DropLastCharacter(std::string& text) {
+  while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) {
+    text.pop_back();
+  }
+  if (!text.empty()) text.pop_back();
+}
+
 std::string Join(const std::string& folder, const std::string& name, char separator) {
   if (!folder.empty() && folder.back() == separator) return folder + name;
   return folder + separator + name;
@@ -101,10 +110,7 @@ std::string ShortenPath(const std::string& path, int width,
   if (measure(candidate) <= width) return candidate;
   // Then the end of the last name, one whole UTF-8 character at a time.
   while (!last.empty()) {
-    while (!last.empty() && (static_cast<unsigned char>(last.back()) & 0xC0) == 0x80) {
-      last.pop_back();
-    }
-    if (!last.empty()) last.pop_back();
+    DropLastCharacter(last);
     candidate = dots + separator + last + dots;
     if (measure(candidate) <= width) return candidate;
   }
@@ -116,10 +122,7 @@ std::string EndWithDots(const std::string& text, int width,
   if (measure(text) <= width) return text;
   std::string kept = text;
   while (!kept.empty()) {
-    while (!kept.empty() && (static_cast<unsigned char>(kept.back()) & 0xC0) == 0x80) {
-      kept.pop_back();  // a continuation byte: the character began before it
-    }
-    if (!kept.empty()) kept.pop_back();
+    DropLastCharacter(kept);
     if (measure(kept + "...") <= width) return kept + "...";
   }
   return "...";

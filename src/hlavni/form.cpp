@@ -95,6 +95,8 @@ constexpr FormDef Window() {
   form.font = kDefaultFont;
   form.iconSize = 32;
   form.listItemHeight = 16;
+  form.listIndent = 8;
+  form.listFolderWidth = 20;
   form.focusMarkInset = 4;
   form.buttonEdge = 2;
   form.listFrame = 1;  // thin, so that three whole rows fit in a list's 50 pixels

@@ -112,9 +112,11 @@ struct FormDef {
   int frameHeight;                // outer height minus client height
   Colour background;
   FontDef font;
-  int iconSize;        // the square icon's side
-  int listItemHeight;  // a directory list's rows
-  int focusMarkInset;  // a push button's focus mark lies this far inside its edge
+  int iconSize;         // the square icon's side
+  int listItemHeight;   // a directory list's rows
+  int listIndent;       // a directory list's indent for each level of the path
+  int listFolderWidth;  // a directory list's folder glyph, before the entry's name
+  int focusMarkInset;   // a push button's focus mark lies this far inside its edge
   // Lines the system draws one or two screen pixels wide at every scale; they are
   // not scaled.
   int buttonEdge;  // a push button's raised edge, which its focus mark keeps off

@@ -132,3 +132,62 @@ Picture DrawIcon(int size) {
   print(9, 11, 30, 28, 1.5);  // the full picture
   return picture;
 }
+
+namespace {
+
+struct Point {
+  double x, y;
+};
+
+// Whether `p` lies inside the polygon (even-odd rule) and how far it lies from its
+// nearest edge.
+bool Inside(Point p, const std::vector<Point>& polygon, double& distance) {
+  bool inside = false;
+  distance = 1e9;
+  for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+    const Point a = polygon[j], b = polygon[i];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y)) {
+      inside = !inside;
+    }
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double t =
+        std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    distance = std::min(distance, std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy));
+  }
+  return inside;
+}
+
+}  // namespace
+
+// Drawn in 96-DPI pixels and sampled 4 x 4 times a pixel at the scale: at 96 DPI every
+// edge falls on whole pixels and stays sharp, at a larger scale it is smoothed. The
+// outline is one designed pixel wide, inside each shape.
+Picture DrawFolder(bool open, Colour ground, const Scale& scale) {
+  const Rgb paper{240, 220, 120}, flap{255, 240, 170}, edge{120, 90, 20};
+  // The folder, 14 x 11 with its tab, centred in the row; the open one's flap
+  // reaches 2 further right.
+  const std::vector<Point> back = {{2, 5}, {3, 3}, {8, 3}, {9, 5}, {16, 5}, {16, 14}, {2, 14}};
+  const std::vector<Point> front = {{5, 8}, {18, 8}, {15, 14}, {2, 14}};
+  Picture picture =
+      Blank(scale.Length(kForm.listFolderWidth), scale.Length(kForm.listItemHeight), 3);
+  const double factor = scale.factor();
+  constexpr int kSamples = 4;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      Rgb sum{0, 0, 0};
+      for (int sy = 0; sy < kSamples; ++sy) {
+        for (int sx = 0; sx < kSamples; ++sx) {
+          const Point p{(x + (sx + 0.5) / kSamples) / factor, (y + (sy + 0.5) / kSamples) / factor};
+          Rgb c = FromColour(ground);
+          double distance = 0;
+          if (Inside(p, back, distance)) c = distance < 1 ? edge : paper;
+          if (open && Inside(p, front, distance)) c = distance < 1 ? edge : flap;
+          sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
+        }
+      }
+      constexpr double kCount = kSamples * kSamples;
+      Put(picture, x, y, {sum.r / kCount, sum.g / kCount, sum.b / kCount});
+    }
+  }
+  return picture;
+}

@@ -1,5 +1,6 @@
 // The pictures of the window, drawn in code so that every back end shows the same:
-// Image1 (a photo print of a landscape) and the window's icon.
+// Image1 (a photo print of a landscape), the window's icon and the folder glyph of
+// the directory lists.
 #pragma once
 
 #include <cstdint>
@@ -22,3 +23,8 @@ Picture DrawImage1(const Scale& scale = Scale());
 Picture DrawIcon();
 // The same icon drawn at `size` pixels square, for the icon files of the packages.
 Picture DrawIcon(int size);
+// The glyph before a directory list's entry, kForm.listFolderWidth x
+// kForm.listItemHeight at `scale`, RGB on `ground` (the row's colour, 0xRRGGBB):
+// a folder, open (on the path) with its front flap tilted forward, or closed (a
+// subfolder).
+Picture DrawFolder(bool open, Colour ground, const Scale& scale = Scale());

@@ -106,14 +106,11 @@ uint64_t FirstByteHighest(uint64_t word) {
 void AppendOrderKey(std::string& keys, std::string_view name) {
   for (std::size_t at = 0; at < name.size();) {
     const char32_t c = text::Upper(text::Decode(name, at));
-    if (!text::IsInvalidByte(c)) {
+    if (text::IsInvalidByte(c)) {
+      text::AppendFourBytes(keys, c);
+    } else {
       text::Append(keys, c);
-      continue;
     }
-    keys += static_cast<char>(0xF0 | c >> 18);
-    keys += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-    keys += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    keys += static_cast<char>(0x80 | (c & 0x3F));
   }
 }
 

@@ -1,4 +1,5 @@
-// Text mode for both platforms' page files.
+// Text mode: the CR LF line ends of both platforms' page files and of Win32's
+// multi-line edit controls.
 #pragma once
 
 #include <cstddef>

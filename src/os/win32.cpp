@@ -11,6 +11,7 @@
 #include "os/os.h"
 #include "os/text_mode.h"
 #include "os/wide.h"
+#include "text/utf8.h"
 
 namespace os {
 namespace {
@@ -58,7 +59,8 @@ bool NamesDevice(std::string_view path) {
   while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
   std::string upper(name);
   for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) c = static_cast<char>(text::AsciiUpper(byte));
   }
   if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL") return true;
   if (upper.size() < 4 || (upper.compare(0, 3, "COM") != 0 && upper.compare(0, 3, "LPT") != 0)) {

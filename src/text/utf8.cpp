@@ -72,11 +72,15 @@ void Append(std::string& out, char32_t c) {
     out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
   } else {
-    out += static_cast<char>(0xF0 | c >> 18);
-    out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    AppendFourBytes(out, c);
   }
+}
+
+void AppendFourBytes(std::string& out, char32_t c) {
+  out += static_cast<char>(0xF0 | c >> 18);
+  out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+  out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+  out += static_cast<char>(0x80 | (c & 0x3F));
 }
 
 char32_t UpperSlow(char32_t c) {

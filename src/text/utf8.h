@@ -31,9 +31,11 @@ inline char32_t Decode(std::string_view text, std::size_t& at) {
 
 // Appends the UTF-8 form of code point `c` (an invalid byte as that byte).
 void Append(std::string& out, char32_t c);
+// Appends the four-byte form of `c` (0x10000 or more), also for the characters past
+// the last code point that stand for invalid bytes: they then order after every
+// code point.
+void AppendFourBytes(std::string& out, char32_t c);
 
-// The simple upper-case mapping of one character (one code point to one), as the
-// Windows file system compares names; invalid bytes are returned as they are.
 // The upper case of an ASCII byte, looked up: it is needed for every character of
 // every name compared.
 constexpr std::array<unsigned char, 128> MakeAsciiUpper() {
@@ -46,6 +48,8 @@ constexpr std::array<unsigned char, 128> MakeAsciiUpper() {
 inline constexpr std::array<unsigned char, 128> kAsciiUpper = MakeAsciiUpper();
 inline unsigned char AsciiUpper(unsigned char c) { return kAsciiUpper[c]; }
 
+// The simple upper-case mapping of one character (one code point to one), as the
+// Windows file system compares names; invalid bytes are returned as they are.
 char32_t UpperSlow(char32_t c);
 inline char32_t Upper(char32_t c) { return c < 0x80 ? AsciiUpper(c) : UpperSlow(c); }
 

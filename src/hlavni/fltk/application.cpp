@@ -2,6 +2,7 @@
 #include "hlavni/application.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Tooltip.H>
 #include <FL/x.H>
 
 #include <cstdlib>
@@ -9,7 +10,9 @@
 #include <string>
 
 #include "hlavni/fltk/fltk_form.h"
-#include "hlavni/fltk/widgets.h"
+#include "hlavni/fltk/fonts.h"
+#include "hlavni/fltk/message_box.h"
+#include "hlavni/fltk/screen_scale.h"
 
 namespace {
 
@@ -49,6 +52,9 @@ bool Initialize(std::string* reason) {
   }
   fl_open_display(display);
   fltk::RegisterFonts();
+  // The hints in the form's font, at the scale the window opens at.
+  Fl_Tooltip::font(fltk::ToFlFont(kDefaultFont));
+  Fl_Tooltip::size(fltk::ToFlSize(kDefaultFont, fltk::ScreenScale()));
   return true;
 }
 

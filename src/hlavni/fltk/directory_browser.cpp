@@ -6,38 +6,16 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "hlavni/pictures.h"
 #include "os/os.h"
 #include "text/utf8.h"
 
 namespace fltk {
 namespace {
 
-// At 96 DPI; scaled with the list.
-constexpr int kIndent = 7;      // per level of the path
-constexpr int kIconWidth = 16;  // the folder and the gap after it
-
 // Items are entry indexes plus one, so that no item is a null pointer.
 void* ToItem(int index) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(index + 1)); }
 int ToIndex(void* item) { return static_cast<int>(reinterpret_cast<std::intptr_t>(item)) - 1; }
-
-// A folder, 14 x 11 at 96 DPI, its top left at (x, y); an open one shows its front
-// flap tilted. `at` scales a length.
-template <typename Scaled>
-void DrawFolder(int x, int y, bool open, Scaled at) {
-  const Fl_Color paper = fl_rgb_color(240, 220, 120), edge = fl_rgb_color(120, 90, 20);
-  fl_color(paper);
-  fl_rectf(x, y + at(2), at(13), at(9));
-  fl_rectf(x + at(1), y, at(5), at(2));  // the tab
-  fl_color(edge);
-  fl_loop(x, y + at(2), x + at(1), y, x + at(6), y, x + at(7), y + at(2));
-  fl_rect(x, y + at(2), at(14), at(9));
-  if (open) {
-    fl_color(fl_rgb_color(255, 240, 170));
-    fl_polygon(x + at(3), y + at(5), x + at(16), y + at(5), x + at(13), y + at(10), x, y + at(10));
-    fl_color(edge);
-    fl_loop(x + at(3), y + at(5), x + at(16), y + at(5), x + at(13), y + at(10), x, y + at(10));
-  }
-}
 
 }  // namespace
 
@@ -52,7 +30,7 @@ DirectoryBrowser::DirectoryBrowser(int x, int y, int w, int h, const std::string
   box(FL_THIN_DOWN_BOX);  // kForm.listFrame: one pixel, so that three whole rows fit
   has_scrollbar(VERTICAL);
   scrollbar_size(scale.Length(Fl::scrollbar_size()));
-  Show();
+  Refill();
 }
 
 void DirectoryBrowser::select(int index) {
@@ -62,16 +40,15 @@ void DirectoryBrowser::select(int index) {
 
 void DirectoryBrowser::open(int index) {
   list_.Open(index);
-  Show();
+  Refill();
 }
 
 void DirectoryBrowser::show_directory(const std::string& directory) {
   list_ = DirectoryList(directory);
-  Show();
+  Refill();
 }
 
-// Shows the list's entries with its own directory selected, and its path label.
-void DirectoryBrowser::Show() {
+void DirectoryBrowser::Refill() {
   selected_ = -1;
   new_list();
   select_only(ToItem(list_.CurrentIndex()), 0);
@@ -165,7 +142,8 @@ std::string DirectoryBrowser::text(int index) const {
 int DirectoryBrowser::item_width(void* item) const {
   const int index = ToIndex(item);
   fl_font(textfont(), textsize());
-  return scale_.Length(list_.Entries()[index].level * kIndent + kIconWidth + 4) +
+  return scale_.Length(list_.Entries()[index].level * kForm.listIndent + kForm.listFolderWidth +
+                       2) +
          static_cast<int>(fl_width(text(index).c_str()));
 }
 
@@ -173,10 +151,17 @@ void DirectoryBrowser::item_draw(void* item, int x, int y, int w, int h) const {
   const int index = ToIndex(item);
   const DirectoryEntry& entry = list_.Entries()[index];
   auto at = [this](int length) { return scale_.Length(length); };
-  const int left = x + at(entry.level * kIndent);
-  DrawFolder(left + at(1), y + (h - at(11)) / 2, entry.open, at);
+  const int left = x + at(entry.level * kForm.listIndent);
+  // The glyph on the row's ground as drawn: the selection colour or the list's own.
+  Fl_Color ground = index == selected_ ? selection_color() : color();
+  if (!active_r()) ground = fl_inactive(ground);
+  unsigned char r = 0, g = 0, b = 0;
+  Fl::get_color(ground, r, g, b);
+  const Picture folder = DrawFolder(entry.open, Colour{r} << 16 | Colour{g} << 8 | b, scale_);
+  fl_draw_image(folder.pixels.data(), left, y + (h - folder.height) / 2, folder.width,
+                folder.height, folder.depth);
   fl_font(textfont(), textsize());
-  const int textLeft = left + at(kIconWidth + 2);
+  const int textLeft = left + folder.width;
   auto measure = [](const std::string& text) { return static_cast<int>(fl_width(text.c_str())); };
   const std::string name = EndWithDots(text(index), x + w - at(2) - textLeft, measure);
   // The selected row's background is already drawn, in the selection colour.

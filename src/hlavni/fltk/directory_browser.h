@@ -14,7 +14,7 @@ namespace fltk {
 
 class DirectoryBrowser : public Fl_Browser_ {
  public:
-  // `directory` in the system 8-bit code page; `pathLabel` shows it, shortened. Rows,
+  // `directory` (UTF-8, as every text inside the program); `pathLabel` shows it, shortened. Rows,
   // folder glyphs and the scroll bar are drawn at `scale`.
   DirectoryBrowser(int x, int y, int w, int h, const std::string& directory, TextBox* pathLabel,
                    const Scale& scale);
@@ -47,7 +47,9 @@ class DirectoryBrowser : public Fl_Browser_ {
   int item_selected(void* item) const override;
 
  private:
-  void Show();
+  // Fills the rows anew from the directory list, its directory selected in the
+  // second row, and shows that directory in the path label.
+  void Refill();
   // Selects entry `index` (kept within the list) and scrolls as little as shows it whole.
   void MoveTo(int index);
   int Rows() const;  // how many rows show at once

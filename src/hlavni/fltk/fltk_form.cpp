@@ -4,13 +4,15 @@
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Check_Button.H>
 #include <FL/Fl_Input.H>
-#include <FL/Fl_Tooltip.H>
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "hlavni/fltk/directory_browser.h"
+#include "hlavni/fltk/fonts.h"
+#include "hlavni/fltk/message_box.h"
+#include "hlavni/fltk/screen_scale.h"
 #include "hlavni/fltk/widgets.h"
 #include "hlavni/hlavni.h"
 #include "hlavni/open_folder.h"
@@ -38,8 +40,6 @@ FltkForm::FltkForm(const Scale& scale)
                        kForm.caption),
       scale_(scale) {
   color(ToFlColor(kForm.background));
-  Fl_Tooltip::font(ToFlFont(kDefaultFont));
-  Fl_Tooltip::size(ToFlSize(kDefaultFont, scale_));
   // Where the table puts it, moved in as little as keeps the expanded window, and
   // the caption above it, inside the screen's work area.
   const Rect area = WorkArea(x(), y());

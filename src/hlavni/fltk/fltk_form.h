@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "hlavni/application.h"
+#include "hlavni/fltk/screen_scale.h"
 #include "hlavni/fltk/widgets.h"
 #include "hlavni/form.h"
 #include "hlavni/pictures.h"

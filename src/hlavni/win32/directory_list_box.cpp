@@ -6,56 +6,25 @@
 #include "text/utf8.h"
 
 namespace win32 {
-namespace {
-
-// At 96 DPI; scaled with the list.
-constexpr int kIndent = 8;       // pixels a level
-constexpr int kGlyphWidth = 18;  // the folder glyph and the gap after it
-
-// A small folder, drawn open (the current path) or closed (a subfolder), at `scale`.
-void DrawFolder(HDC dc, int left, int top, bool open, COLORREF outline, const Scale& scale) {
-  auto at = [&](int length) { return scale.Length(length); };
-  HPEN pen = CreatePen(PS_SOLID, at(1), outline);
-  HBRUSH fill = CreateSolidBrush(open ? RGB(255, 255, 255) : RGB(255, 255, 160));
-  HGDIOBJ oldPen = SelectObject(dc, pen);
-  HGDIOBJ oldBrush = SelectObject(dc, fill);
-  const POINT tab[] = {{left, top + at(3)},           {left + at(5), top + at(3)},
-                       {left + at(6), top + at(5)},   {left + at(13), top + at(5)},
-                       {left + at(13), top + at(13)}, {left, top + at(13)}};
-  Polygon(dc, tab, 6);
-  if (open) {  // the lid folded forward
-    const POINT lid[] = {{left, top + at(13)},
-                         {left + at(3), top + at(8)},
-                         {left + at(15), top + at(8)},
-                         {left + at(12), top + at(13)}};
-    Polygon(dc, lid, 4);
-  }
-  SelectObject(dc, oldBrush);
-  SelectObject(dc, oldPen);
-  DeleteObject(fill);
-  DeleteObject(pen);
-}
-
-}  // namespace
 
 DirectoryListBox::DirectoryListBox(HWND list, HWND pathLabel)
     : list_(list), pathLabel_(pathLabel), directory_(os::CurrentDirectory()) {
-  Fill();
+  Refill();
 }
 
 void DirectoryListBox::OpenSelected() {
   const LRESULT selected = SendMessageW(list_, LB_GETCURSEL, 0, 0);
   if (selected == LB_ERR) return;
   directory_.Open(static_cast<int>(selected));  // a folder that is gone: the list is read anew
-  Fill();
+  Refill();
 }
 
 void DirectoryListBox::ShowDirectory(const std::string& directory) {
   directory_ = DirectoryList(directory);
-  Fill();
+  Refill();
 }
 
-void DirectoryListBox::Fill() {
+void DirectoryListBox::Refill() {
   SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
   SendMessageW(list_, LB_RESETCONTENT, 0, 0);
   for (const DirectoryEntry& entry : directory_.Entries()) {
@@ -101,10 +70,12 @@ void DirectoryListBox::Draw(const DRAWITEMSTRUCT& item, COLORREF text, COLORREF 
   DeleteObject(brush);
   if (item.itemID < entries.size()) {
     const DirectoryEntry& entry = entries[item.itemID];
-    const int left = item.rcItem.left + scale.Length(2 + entry.level * kIndent);
-    DrawFolder(dc, left, item.rcItem.top + scale.Length(1), entry.open, text, scale);
+    const int left = item.rcItem.left + scale.Length(entry.level * kForm.listIndent);
+    const Picture folder = DrawFolder(entry.open, FromColorRef(fill), scale);
+    const int height = item.rcItem.bottom - item.rcItem.top;
+    DrawPicture(dc, left, item.rcItem.top + (height - folder.height) / 2, folder);
     RECT label = item.rcItem;
-    label.left = left + scale.Length(kGlyphWidth);
+    label.left = left + folder.width;
     const std::wstring name = Wide(text::ForDisplayOnOneLine(entry.name));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text);

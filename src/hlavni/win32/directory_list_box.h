@@ -16,7 +16,7 @@ class DirectoryListBox {
   DirectoryListBox(HWND list, HWND pathLabel);
 
   HWND Handle() const { return list_; }
-  // The list's directory, in the system 8-bit code page.
+  // The list's directory, in UTF-8 as every text inside the program.
   const std::string& Directory() const { return directory_.Directory(); }
 
   // Opens the selected entry: it becomes the list's and the process's directory.
@@ -31,7 +31,9 @@ class DirectoryListBox {
   void ShowPath();
 
  private:
-  void Fill();
+  // Fills the rows anew from the directory list, its directory selected in the
+  // second row, and shows that directory in the path label.
+  void Refill();
 
   HWND list_;
   HWND pathLabel_;

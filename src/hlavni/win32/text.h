@@ -5,7 +5,6 @@
 
 #include <windows.h>
 
-#include <cstdint>
 #include <string>
 
 #include "os/wide.h"
@@ -17,10 +16,5 @@ using os::Wide;
 
 // A window's text as UTF-8.
 std::string WindowText(HWND window);
-
-// 0xRRGGBB as a Win32 colour.
-inline COLORREF ToColorRef(std::uint32_t rgb) {
-  return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
 
 }  // namespace win32

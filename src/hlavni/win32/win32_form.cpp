@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "hlavni/win32/dpi.h"
 #include "hlavni/win32/paint.h"
 #include "hlavni/win32/text.h"
+#include "os/text_mode.h"
 
 namespace win32 {
 namespace {
@@ -75,42 +77,6 @@ const wchar_t* ClassOf(ControlKind kind) {
     default:
       return L"STATIC";
   }
-}
-
-// A line break of the form description ("\n") as the edit control wants it.
-std::wstring WithCrLf(const std::string& utf8) {
-  std::wstring out;
-  for (wchar_t c : Wide(utf8)) {
-    if (c == L'\n') out += L'\r';
-    out += c;
-  }
-  return out;
-}
-
-// A 24-bit DIB section of a picture (its RGB rows become the DIB's BGR).
-HBITMAP ToBitmap(const Picture& picture) {
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = picture.width;
-  info.bmiHeader.biHeight = -picture.height;  // rows top to bottom
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (bitmap == nullptr) return nullptr;
-  const int stride = (picture.width * 3 + 3) & ~3;
-  auto* rows = static_cast<std::uint8_t*>(bits);
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
-      const std::uint8_t* from = &picture.pixels[(y * picture.width + x) * picture.depth];
-      std::uint8_t* to = rows + y * stride + x * 3;
-      to[0] = from[2];
-      to[1] = from[1];
-      to[2] = from[0];
-    }
-  }
-  return bitmap;
 }
 
 // An icon of an RGBA picture: a 32-bit colour bitmap with its alpha, and a mask.
@@ -306,7 +272,10 @@ void Win32Form::CreateControls() {
 
 // A control with its class, style and text; LayOut gives it its place and font.
 HWND Win32Form::CreateControl(const ControlDef& def) {
-  const std::wstring text = def.kind == ControlKind::Memo ? WithCrLf(def.text) : Wide(def.text);
+  // A multi-line edit control's lines end in CR LF.
+  const std::wstring text = def.kind == ControlKind::Memo
+                                ? Wide(os::WithCrLf(def.text, std::strlen(def.text)))
+                                : Wide(def.text);
   HWND control = CreateWindowExW(
       0, ClassOf(def.kind), text.c_str(), StyleOf(def), 0, 0, 0, 0, window_,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstId + static_cast<int>(def.id))), instance_,
@@ -505,7 +474,7 @@ LRESULT Win32Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (DirectoryListBox* list = ListOf(item.hwndItem)) {
         list->Draw(item, ToColorRef(def.textColour), ToColorRef(def.background), scale_);
       } else {
-        DrawButton(item, def);
+        DrawPushButton(item, ToColorRef(def.textColour), scale_);
       }
       return TRUE;
     }
@@ -585,53 +554,6 @@ LRESULT Win32Form::ColourControl(HDC dc, HWND control) {
   SetTextColor(dc, ToColorRef(def.textColour));
   SetBkColor(dc, ToColorRef(def.background));
   return reinterpret_cast<LRESULT>(Brush(def.background));
-}
-
-// A push button in the classic look with its caption in the table's colour.
-void Win32Form::DrawButton(const DRAWITEMSTRUCT& item, const ControlDef& def) const {
-  RECT box = item.rcItem;
-  const bool pushed = (item.itemState & ODS_SELECTED) != 0;
-  DrawFrameControl(item.hDC, &box, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
-  const std::wstring caption = Wide(WindowText(item.hwndItem));
-  RECT label = item.rcItem;
-  if (pushed) OffsetRect(&label, 1, 1);
-  SetBkMode(item.hDC, TRANSPARENT);
-  const bool disabled = (item.itemState & ODS_DISABLED) != 0;
-  const UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
-  if (disabled) {  // engraved, as the system draws a disabled caption
-    OffsetRect(&label, 1, 1);
-    SetTextColor(item.hDC, GetSysColor(COLOR_BTNHIGHLIGHT));
-    DrawTextW(item.hDC, caption.c_str(), -1, &label, format);
-    OffsetRect(&label, -1, -1);
-  }
-  const COLORREF ink = disabled ? GetSysColor(COLOR_GRAYTEXT) : ToColorRef(def.textColour);
-  SetTextColor(item.hDC, ink);
-  DrawTextW(item.hDC, caption.c_str(), -1, &label, format);
-  if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
-    DrawFocusMark(item.hDC, FocusMarkOf(item.hDC, item.rcItem, label, caption), ink);
-  }
-}
-
-// Where a button's focus mark goes: inside its edge as the system puts it (4 pixels
-// at 96 DPI, scaled), but clear of a caption that reaches further, and never on the
-// raised edge the system draws.
-RECT Win32Form::FocusMarkOf(HDC dc, const RECT& button, const RECT& label,
-                            const std::wstring& caption) const {
-  RECT text = label;
-  DrawTextW(dc, caption.c_str(), -1, &text, DT_CALCRECT | DT_SINGLELINE);
-  const int width = text.right - text.left, height = text.bottom - text.top;
-  text.left = label.left + (label.right - label.left - width) / 2;  // centred, as drawn
-  text.right = text.left + width;
-  text.top = label.top + (label.bottom - label.top - height) / 2;
-  text.bottom = text.top + height;
-  RECT mark = button;
-  const int inset = scale_.Length(kForm.focusMarkInset), edge = kForm.buttonEdge;
-  InflateRect(&mark, -inset, -inset);
-  mark.left = std::max(std::min(mark.left, text.left - 1), button.left + edge);
-  mark.right = std::min(std::max(mark.right, text.right + 1), button.right - edge);
-  mark.top = std::max(std::min(mark.top, text.top - 1), button.top + edge);
-  mark.bottom = std::min(std::max(mark.bottom, text.bottom + 1), button.bottom - edge);
-  return mark;
 }
 
 DirectoryListBox* Win32Form::ListOf(HWND control) const {

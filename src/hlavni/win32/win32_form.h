@@ -83,9 +83,6 @@ class Win32Form : public application::MainWindow {
   void OnCommand(int id, int code);
   void OnDropFiles(HDROP drop);
   LRESULT ColourControl(HDC dc, HWND control);
-  void DrawButton(const DRAWITEMSTRUCT& item, const ControlDef& def) const;
-  RECT FocusMarkOf(HDC dc, const RECT& button, const RECT& label,
-                   const std::wstring& caption) const;
   DirectoryListBox* ListOf(HWND control) const;
   HBRUSH Brush(Colour colour);
   HFONT Font(const FontDef& font);

@@ -1,4 +1,4 @@
-#include "hlavni/icon_files.h"
+#include "icon_files.h"
 
 #include <algorithm>
 #include <cstddef>

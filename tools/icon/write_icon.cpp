@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "hlavni/icon_files.h"
 #include "hlavni/pictures.h"
+#include "icon_files.h"
 
 namespace {
 
