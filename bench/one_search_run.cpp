@@ -1,7 +1,7 @@
 #include "one_search_run.h"
 
-#include "gallery/names.h"
 #include "gallery/page_writer.h"
+#include "gallery/pairing.h"
 
 void MakeGalleryOneSearchPerPicture(const GallerySettings& settings, RunHost& host) {
   GalleryPageWriter page;

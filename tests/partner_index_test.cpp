@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "gallery/names.h"
+#include "gallery/pairing.h"
 #include "os/os.h"
 #include "test_support.h"
 

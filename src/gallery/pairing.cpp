@@ -1,4 +1,4 @@
-#include "gallery/names.h"
+#include "gallery/pairing.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,6 +13,14 @@ namespace {
 constexpr size_t kPrefixLength = 11;
 static_assert(kPrefixLength <= 16, "a prefix's ASCII bytes fit in two words");
 const std::string kPictureEnding = ".jpg";
+
+// Where the description suffix starts on the partner's name (DescriptionSuffix's
+// `start`). The low-to-high run skips the shared prefix and the character after it
+// on the high name (position 13); the high-to-low run takes the thumbnail's name
+// from just after the prefix (position 12).
+constexpr size_t kLowToHighSuffixStart = kPrefixLength + 2;
+constexpr size_t kHighToLowSuffixStart = kPrefixLength + 1;
+static_assert(kLowToHighSuffixStart == 13 && kHighToLowSuffixStart == 12);
 
 // The pattern's own star; never a character of a name.
 constexpr char32_t kStar = 0xFFFFFFFF;
@@ -151,7 +159,7 @@ bool MatchesPrefixPattern(std::string_view name, std::string_view candidate) {
   return EndsInPicture(candidate, length) && SamePrefix(candidate, name, length);
 }
 
-// Appends DescriptionSuffix(partner, start) to `text`.
+// Appends DescriptionSuffix(partner, start) to `out`.
 void AppendDescriptionSuffix(std::string& out, std::string_view partner, size_t start) {
   const size_t count = text::CharCount(partner);
   if (count < start + 4) return;
@@ -275,12 +283,12 @@ void PairLowHigh(std::string_view low, std::string_view high, PageEntry& entry) 
   entry.high = high;
   entry.low = low;
   entry.alt = low;
-  AppendDescriptionSuffix(entry.alt, high, 13);
+  AppendDescriptionSuffix(entry.alt, high, kLowToHighSuffixStart);
 }
 
 void PairHighLow(std::string_view high, std::string_view low, PageEntry& entry) {
   entry.alt = high;
-  AppendDescriptionSuffix(entry.alt, low, 12);
+  AppendDescriptionSuffix(entry.alt, low, kHighToLowSuffixStart);
   if (low.empty() || low == high) {
     entry.high.clear();  // unlinked: a found twin of the same name, or no thumbnail at all
   } else {
