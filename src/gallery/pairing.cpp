@@ -86,6 +86,37 @@ bool SamePrefix(std::string_view a, std::string_view b, size_t length) {
   return true;
 }
 
+// How the first `length` characters of `a` and `b` compare as the listing orders
+// names: by their upper-cased code points (an invalid byte after every code
+// point), a text that ends first before a longer one; -1, 0 or 1. 0 exactly when
+// SamePrefix(a, b, length).
+int ComparePrefixes(std::string_view a, std::string_view b, size_t length) {
+  size_t i = 0, j = 0, n = 0;
+  if (a.size() >= length && b.size() >= length) {      // ASCII bytes first, a byte a character
+    for (; n + 8 <= length; n += 8, i += 8, j += 8) {  // eight at a time
+      uint64_t x, y;
+      std::memcpy(&x, a.data() + n, 8);
+      std::memcpy(&y, b.data() + n, 8);
+      if ((x | y) & 0x8080808080808080u) break;
+      x = text::UpperAsciiWord(x);
+      y = text::UpperAsciiWord(y);
+      if (x != y) return std::memcmp(&x, &y, 8) < 0 ? -1 : 1;  // the first byte that differs
+    }
+    for (; n < length; ++n, ++i, ++j) {
+      const unsigned char x = static_cast<unsigned char>(a[i]),
+                          y = static_cast<unsigned char>(b[j]);
+      if ((x | y) >= 0x80) break;
+      if (AsciiUpper(x) != AsciiUpper(y)) return AsciiUpper(x) < AsciiUpper(y) ? -1 : 1;
+    }
+  }
+  for (; n < length; ++n) {
+    if (i >= a.size() || j >= b.size()) return int(i < a.size()) - int(j < b.size());
+    const char32_t x = text::Upper(text::Decode(a, i)), y = text::Upper(text::Decode(b, j));
+    if (x != y) return x < y ? -1 : 1;  // an invalid byte is kInvalidByte + byte
+  }
+  return 0;
+}
+
 // The ending of a pattern "*" + ASCII characters without a star (such as "*.jpg"),
 // which decides a match on the name's last bytes alone; empty for other patterns.
 std::string_view AsciiEnding(std::string_view pattern) {
@@ -237,8 +268,9 @@ std::vector<std::string> DirectorySearch(const std::string& folder, const std::s
 PartnerIndex::PartnerIndex(const std::string& folder) : byLength_(kPrefixLength + 1) {
   DirectorySearch(folder, "*" + kPictureEnding, names_);
   counts_.reserve(names_.size());
-  for (std::string_view name : names_) {
-    counts_.push_back(static_cast<uint32_t>(text::CharCount(name)));
+  for (size_t i = 0; i < names_.size(); ++i) {
+    counts_.push_back(static_cast<uint32_t>(text::CharCount(names_[i])));
+    if (i > 0 && ComparePrefixes(names_[i - 1], names_[i], kPrefixLength) > 0) inOrder_ = false;
   }
 }
 
@@ -265,11 +297,47 @@ const PartnerIndex::Slots& PartnerIndex::PrefixesOfLength(size_t length) {
   return slots;
 }
 
+// The cursor: the pictures in listing order are in the order of their prefixes,
+// so those sharing one lie side by side, after every picture whose prefix comes
+// before it. A run asks in the same order (its own folder is listed alike), so
+// the cursor only moves forward, over each picture once in the whole run. When
+// the name's prefix comes after the picture before the cursor, the cursor stands
+// on the first picture that can match: its group, if any, gives the answer, and
+// a prefix that the cursor's picture does not share has no partner at all.
+// Returns false when the cursor cannot tell: the pictures are not in that order
+// (as a system may list them), the name comes before the one asked last, or the
+// group's first pictures are too short to match (the table then answers).
+bool PartnerIndex::FindByCursor(std::string_view prefix, size_t length, std::string_view& found) {
+  if (!inOrder_) return false;
+  int order = -1;
+  const size_t start = cursor_;
+  while (cursor_ < names_.size() &&
+         (order = ComparePrefixes(names_[cursor_], prefix, length)) < 0) {
+    ++cursor_;
+  }
+  if (cursor_ == start && cursor_ > 0 &&
+      ComparePrefixes(names_[cursor_ - 1], prefix, length) >= 0) {
+    return false;  // asked out of order: the cursor may stand past the first match
+  }
+  found = {};
+  for (size_t at = cursor_; order == 0;) {  // the prefix's group
+    if (counts_[at] >= length + kPictureEnding.size()) {
+      found = names_[at];
+      break;
+    }
+    if (++at == names_.size()) break;
+    if (at - cursor_ == kCursorSteps) return false;
+    order = ComparePrefixes(names_[at], prefix, length);
+  }
+  return true;
+}
+
 // The name's beginning is taken as it stands: a '*' in it (possible outside
 // Windows) is an ordinary character, not a wider pattern.
 std::string_view PartnerIndex::Find(std::string_view name) {
   const std::string_view prefix = name.substr(0, text::BytesOfChars(name, kPrefixLength));
   const size_t length = text::CharCount(prefix);
+  if (std::string_view found; FindByCursor(prefix, length, found)) return found;
   const Slots& slots = PrefixesOfLength(length);
   const size_t mask = slots.size() - 1;
   for (size_t at = PrefixHash(prefix, length) & mask; slots[at] != 0; at = (at + 1) & mask) {
