@@ -61,6 +61,16 @@ uint64_t PrefixHash(std::string_view name, size_t length) {
   return hash ^ (hash >> 29);
 }
 
+// The eight bytes of `word` as they lie in memory, the first one highest, so that
+// words compare as their bytes do.
+uint64_t FirstByteHighest(uint64_t word) {
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  return __builtin_bswap64(word);
+#else
+  return word;
+#endif
+}
+
 // Whether the first `length` characters of `a` and `b` are the same letters.
 bool SamePrefix(std::string_view a, std::string_view b, size_t length) {
   size_t i = 0, j = 0, n = 0;
@@ -91,24 +101,30 @@ bool SamePrefix(std::string_view a, std::string_view b, size_t length) {
 // point), a text that ends first before a longer one; -1, 0 or 1. 0 exactly when
 // SamePrefix(a, b, length).
 int ComparePrefixes(std::string_view a, std::string_view b, size_t length) {
-  size_t i = 0, j = 0, n = 0;
-  if (a.size() >= length && b.size() >= length) {      // ASCII bytes first, a byte a character
-    for (; n + 8 <= length; n += 8, i += 8, j += 8) {  // eight at a time
-      uint64_t x, y;
-      std::memcpy(&x, a.data() + n, 8);
-      std::memcpy(&y, b.data() + n, 8);
-      if ((x | y) & 0x8080808080808080u) break;
-      x = text::UpperAsciiWord(x);
-      y = text::UpperAsciiWord(y);
-      if (x != y) return std::memcmp(&x, &y, 8) < 0 ? -1 : 1;  // the first byte that differs
-    }
-    for (; n < length; ++n, ++i, ++j) {
-      const unsigned char x = static_cast<unsigned char>(a[i]),
-                          y = static_cast<unsigned char>(b[j]);
-      if ((x | y) >= 0x80) break;
-      if (AsciiUpper(x) != AsciiUpper(y)) return AsciiUpper(x) < AsciiUpper(y) ? -1 : 1;
+  // ASCII prefixes of 8 to 16 bytes, as nearly every picture's: their first and last
+  // eight bytes, upper-cased and turned first byte highest, compare as numbers.
+  if (length >= 8 && length <= 16 && a.size() >= length && b.size() >= length) {
+    uint64_t x[2], y[2];
+    std::memcpy(&x[0], a.data(), 8);
+    std::memcpy(&y[0], b.data(), 8);
+    std::memcpy(&x[1], a.data() + length - 8, 8);
+    std::memcpy(&y[1], b.data() + length - 8, 8);
+    if (((x[0] | y[0] | x[1] | y[1]) & 0x8080808080808080u) == 0) {
+      const unsigned drop = 8 * static_cast<unsigned>(16 - length);  // bytes read twice
+      for (int w = 0; w < 2; ++w) {
+        uint64_t p = FirstByteHighest(text::UpperAsciiWord(x[w]));
+        uint64_t q = FirstByteHighest(text::UpperAsciiWord(y[w]));
+        if (w == 1) {
+          if (drop >= 64) return 0;  // eight bytes: the first word held them all
+          p <<= drop;
+          q <<= drop;
+        }
+        if (p != q) return p < q ? -1 : 1;
+      }
+      return 0;
     }
   }
+  size_t i = 0, j = 0, n = 0;
   for (; n < length; ++n) {
     if (i >= a.size() || j >= b.size()) return int(i < a.size()) - int(j < b.size());
     const char32_t x = text::Upper(text::Decode(a, i)), y = text::Upper(text::Decode(b, j));
