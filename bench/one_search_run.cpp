@@ -12,7 +12,7 @@ void MakeGalleryOneSearchPerPicture(const GallerySettings& settings, RunHost& ho
   PageEntry entry;
   for (const std::string& low : DirectorySearch("low", "*.jpg")) {
     const std::vector<std::string> partners = DirectorySearch("high", PrefixPattern(low));
-    PairLowHigh(low, partners.empty() ? std::string() : partners.front(), entry);
+    PairLowHigh(low, partners.empty() ? std::string_view() : partners.front(), entry);
     page.WriteEntry(entry);
   }
   if (!page.EndPage()) {

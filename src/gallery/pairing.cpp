@@ -206,19 +206,21 @@ bool MatchesPrefixPattern(std::string_view name, std::string_view candidate) {
   return EndsInPicture(candidate, length) && SamePrefix(candidate, name, length);
 }
 
-// Appends DescriptionSuffix(partner, start) to `out`.
-void AppendDescriptionSuffix(std::string& out, std::string_view partner, size_t start) {
+namespace {
+
+// DescriptionSuffix(partner, start), as a view of `partner`.
+std::string_view SuffixOf(std::string_view partner, size_t start) {
   const size_t count = text::CharCount(partner);
-  if (count < start + 4) return;
+  if (count < start + 4) return {};
   const size_t from = text::BytesOfChars(partner, start - 1);
   const size_t to = from + text::BytesOfChars(partner.substr(from), count - 4 - (start - 1));
-  out.append(partner.substr(from, to - from));
+  return partner.substr(from, to - from);
 }
 
+}  // namespace
+
 std::string DescriptionSuffix(std::string_view partner, size_t start) {
-  std::string suffix;
-  AppendDescriptionSuffix(suffix, partner, start);
-  return suffix;
+  return std::string(SuffixOf(partner, start));
 }
 
 // Only the pattern's '*' is special: it matches any run of characters, none
@@ -363,20 +365,32 @@ std::string_view PartnerIndex::Find(std::string_view name) {
   return {};
 }
 
+namespace {
+
+// Sets the entry's alt text: `name`, followed by DescriptionSuffix(partner, start)
+// when that is not empty.
+void SetAlt(PageEntry& entry, std::string_view name, std::string_view partner, size_t start) {
+  const std::string_view suffix = SuffixOf(partner, start);
+  if (suffix.empty()) {
+    entry.alt = name;
+    return;
+  }
+  entry.joined.assign(name);
+  entry.joined.append(suffix);
+  entry.alt = entry.joined;
+}
+
+}  // namespace
+
 void PairLowHigh(std::string_view low, std::string_view high, PageEntry& entry) {
   entry.high = high;
   entry.low = low;
-  entry.alt = low;
-  AppendDescriptionSuffix(entry.alt, high, kLowToHighSuffixStart);
+  SetAlt(entry, low, high, kLowToHighSuffixStart);
 }
 
 void PairHighLow(std::string_view high, std::string_view low, PageEntry& entry) {
-  entry.alt = high;
-  AppendDescriptionSuffix(entry.alt, low, kHighToLowSuffixStart);
-  if (low.empty() || low == high) {
-    entry.high.clear();  // unlinked: a found twin of the same name, or no thumbnail at all
-  } else {
-    entry.high = high;
-  }
+  SetAlt(entry, high, low, kHighToLowSuffixStart);
+  // Unlinked: a found twin of the same name, or no thumbnail at all.
+  entry.high = low.empty() || low == high ? std::string_view() : high;
   entry.low = low.empty() ? high : low;
 }
