@@ -51,10 +51,9 @@ constexpr std::array<bool, 256> kSpecial[] = {SpecialIn(PageContext::kText),
 
 bool NeedsEncoding(std::string_view value, PageContext context) {
   const std::array<bool, 256>& special = kSpecial[static_cast<int>(context)];
-  for (char c : value) {
-    if (special[static_cast<unsigned char>(c)]) return true;
-  }
-  return false;
+  bool any = false;  // no branch per byte: values are short, and nearly all are plain
+  for (char c : value) any |= special[static_cast<unsigned char>(c)];
+  return any;
 }
 
 std::string Footer() {
