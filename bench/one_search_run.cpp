@@ -1,7 +1,7 @@
 #include "one_search_run.h"
 
-#include "gallery/names.h"
 #include "gallery/page_writer.h"
+#include "gallery/pairing.h"
 
 void MakeGalleryOneSearchPerPicture(const GallerySettings& settings, RunHost& host) {
   GalleryPageWriter page;
@@ -12,7 +12,7 @@ void MakeGalleryOneSearchPerPicture(const GallerySettings& settings, RunHost& ho
   PageEntry entry;
   for (const std::string& low : DirectorySearch("low", "*.jpg")) {
     const std::vector<std::string> partners = DirectorySearch("high", PrefixPattern(low));
-    PairLowHigh(low, partners.empty() ? std::string() : partners.front(), entry);
+    PairLowHigh(low, partners.empty() ? std::string_view() : partners.front(), entry);
     page.WriteEntry(entry);
   }
   if (!page.EndPage()) {

@@ -19,8 +19,8 @@
 #include <set>
 #include <thread>
 
-#include "gallery/names.h"
 #include "gallery/page_writer.h"
+#include "gallery/pairing.h"
 #include "gallery/runs.h"
 #include "os/os.h"
 #include "test_support.h"

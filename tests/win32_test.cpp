@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "gallery/names.h"
+#include "gallery/pairing.h"
 #include "gallery/runs.h"
 #include "os/os.h"
 #include "os/wide.h"

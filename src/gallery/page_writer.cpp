@@ -1,6 +1,7 @@
 #include "gallery/page_writer.h"
 
 #include <array>
+#include <cstring>
 #include <utility>
 
 #include "text/cp1250.h"
@@ -50,10 +51,9 @@ constexpr std::array<bool, 256> kSpecial[] = {SpecialIn(PageContext::kText),
 
 bool NeedsEncoding(std::string_view value, PageContext context) {
   const std::array<bool, 256>& special = kSpecial[static_cast<int>(context)];
-  for (char c : value) {
-    if (special[static_cast<unsigned char>(c)]) return true;
-  }
-  return false;
+  bool any = false;  // no branch per byte: values are short, and nearly all are plain
+  for (char c : value) any |= special[static_cast<unsigned char>(c)];
+  return any;
 }
 
 std::string Footer() {
@@ -153,7 +153,35 @@ bool GalleryPageWriter::BeginPage(const std::string& path, const GallerySettings
 }
 
 void GalleryPageWriter::WriteEntry(const PageEntry& entry) {
-  // Appended piece by piece: a large gallery makes no string per entry.
+  const bool linked = !entry.high.empty();
+  if (!NeedsEncoding(entry.high, PageContext::kUrl) &&
+      !NeedsEncoding(entry.low, PageContext::kUrl) &&
+      !NeedsEncoding(entry.alt, PageContext::kAttribute)) {
+    // Nearly every entry: its names go in as they are, so the room is made once.
+    const std::string_view pieces[] = {linked ? "<a href=\"high/" : "",
+                                       entry.high,
+                                       linked ? "\"> " : "",
+                                       "<img src=\"low/",
+                                       entry.low,
+                                       "\" alt=\"",
+                                       entry.alt,
+                                       linked ? "\"></a>\n" : "\">\n"};
+    size_t size = 0;
+    for (std::string_view piece : pieces) size += piece.size();
+    size_t at = buffer_.size();
+    buffer_.resize(at + size);
+    for (std::string_view piece : pieces) {
+      if (piece.empty()) continue;
+      std::memcpy(&buffer_[at], piece.data(), piece.size());
+      at += piece.size();
+    }
+  } else {
+    WriteEncodedEntry(entry);
+  }
+  if (buffer_.size() >= kFlushSize) Flush();
+}
+
+void GalleryPageWriter::WriteEncodedEntry(const PageEntry& entry) {
   const bool linked = !entry.high.empty();
   if (linked) {
     buffer_ += "<a href=\"high/";
@@ -165,7 +193,6 @@ void GalleryPageWriter::WriteEntry(const PageEntry& entry) {
   buffer_ += "\" alt=\"";
   AppendPageText(buffer_, entry.alt, PageContext::kAttribute);
   buffer_ += linked ? "\"></a>\n" : "\">\n";
-  if (buffer_.size() >= kFlushSize) Flush();
 }
 
 bool GalleryPageWriter::EndPage() {

@@ -1,7 +1,7 @@
 #include "gallery/runs.h"
 
-#include "gallery/names.h"
 #include "gallery/page_writer.h"
+#include "gallery/pairing.h"
 #include "gallery/texts.h"
 #include "os/os.h"
 

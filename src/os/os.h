@@ -31,13 +31,22 @@ class NameList {
    public:
     Iterator(const NameList& list, std::size_t i) : list_(&list), i_(i) {}
     std::string_view operator*() const { return (*list_)[i_]; }
+    // The names lie in the order the system gave them, not in the list's: the
+    // bytes of a name a few places ahead are asked for early, so that a walk
+    // over the list does not wait for each one.
     Iterator& operator++() {
       ++i_;
+#if defined(__GNUC__)
+      if (i_ + kAhead < list_->spans_.size()) {
+        __builtin_prefetch(list_->bytes_.data() + list_->spans_[i_ + kAhead].at);
+      }
+#endif
       return *this;
     }
     bool operator!=(const Iterator& other) const { return i_ != other.i_; }
 
    private:
+    static constexpr std::size_t kAhead = 8;
     const NameList* list_;
     std::size_t i_;
   };

@@ -279,8 +279,7 @@ void SortByKeys(std::vector<SortItem>& items, const OrderKeys& keys) {
 
 // Puts the names in the order NTFS lists a folder: the order of their upper-cased
 // code points; names equal but for letter case (possible here, not there) keep a
-// fixed order by their bytes. The bytes are laid out anew in that order, so that
-// a run reading the names in turn finds them side by side in memory.
+// fixed order by their bytes.
 void PutInListingOrder(NameList& names) {
   if (names.size() < 2) return;
   OrderKeys keys(names);
@@ -288,10 +287,17 @@ void PutInListingOrder(NameList& names) {
   items.reserve(names.size());
   for (uint32_t i = 0; i < names.size(); ++i) items.push_back(keys.Item(i));
   SortByKeys(items, keys);
-  NameList sorted;
-  sorted.Reserve(names.size(), names.bytes().size());
-  for (const SortItem& item : items) sorted.Add(names[item.name]);
-  names = std::move(sorted);
+  // The spans put in that order through the items' heads, no longer needed: no
+  // second array of spans. The bytes stay where they are; copying them in order
+  // cost more in first touches of memory than it saved in later passes.
+  std::vector<NameList::Span>& spans = names.spans();
+  for (SortItem& item : items) {
+    const NameList::Span span = spans[item.name];
+    item.head = uint64_t{span.at} << 32 | span.size;
+  }
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    spans[i] = {static_cast<uint32_t>(items[i].head >> 32), static_cast<uint32_t>(items[i].head)};
+  }
 }
 
 // The names in `folder` of entries of one file type (S_IFREG, S_IFDIR), listed as

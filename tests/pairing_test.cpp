@@ -1,4 +1,4 @@
-#include "gallery/names.h"
+#include "gallery/pairing.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(Names, PrefixPatternAndSuffix) {
+TEST(Pairing, PrefixPatternAndSuffix) {
   struct Case {
     std::string name, prefix, pattern;
   };
@@ -46,7 +46,7 @@ TEST(Names, PrefixPatternAndSuffix) {
   }
 }
 
-TEST(Names, WildcardSamples) {
+TEST(Pairing, WildcardSamples) {
   struct Case {
     std::string pattern, name;
     bool matches;
@@ -87,7 +87,7 @@ TEST(Names, WildcardSamples) {
   }
 }
 
-TEST(Names, PairingBothRuns) {
+TEST(Pairing, PairingBothRuns) {
   struct Case {
     const char* run;
     std::string walked, partner;
@@ -138,7 +138,7 @@ TEST(Names, PairingBothRuns) {
 
 // What a thumbnail's name matches in the partner folder: the beginning of the name
 // taken as it stands, so a '*' or '?' in it is an ordinary character.
-TEST(Names, PrefixPatternTakesTheNameLiterally) {
+TEST(Pairing, PrefixPatternTakesTheNameLiterally) {
   struct Case {
     std::string name, candidate;
     bool matches;

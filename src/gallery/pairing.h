@@ -39,13 +39,22 @@ class PartnerIndex {
  public:
   explicit PartnerIndex(const std::string& folder);
   std::string_view Find(std::string_view name);
+  // Whether the pictures are listed in the order of their prefixes, so that names
+  // asked in the same order are found by walking the list once.
+  bool InPrefixOrder() const { return inOrder_; }
 
  private:
   using Slots = std::vector<uint32_t>;
   const Slots& PrefixesOfLength(size_t length);
+  bool FindByCursor(std::string_view prefix, size_t length, std::string_view& found);
+
+  // Pictures of a prefix looked at by the cursor before the table is asked.
+  static constexpr size_t kCursorSteps = 8;
 
   os::NameList names_;            // the folder's pictures, in listing order
   std::vector<uint32_t> counts_;  // the number of characters of each
+  bool inOrder_ = true;           // whether names_ is in the order of their prefixes
+  size_t cursor_ = 0;             // where the last name's prefix group begins, or would
   std::vector<Slots> byLength_;   // per prefix length, built when first asked
 };
 

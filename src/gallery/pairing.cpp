@@ -1,4 +1,4 @@
-#include "gallery/names.h"
+#include "gallery/pairing.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,6 +13,14 @@ namespace {
 constexpr size_t kPrefixLength = 11;
 static_assert(kPrefixLength <= 16, "a prefix's ASCII bytes fit in two words");
 const std::string kPictureEnding = ".jpg";
+
+// Where the description suffix starts on the partner's name (DescriptionSuffix's
+// `start`). The low-to-high run skips the shared prefix and the character after it
+// on the high name (position 13); the high-to-low run takes the thumbnail's name
+// from just after the prefix (position 12).
+constexpr size_t kLowToHighSuffixStart = kPrefixLength + 2;
+constexpr size_t kHighToLowSuffixStart = kPrefixLength + 1;
+static_assert(kLowToHighSuffixStart == 13 && kHighToLowSuffixStart == 12);
 
 // The pattern's own star; never a character of a name.
 constexpr char32_t kStar = 0xFFFFFFFF;
@@ -53,6 +61,16 @@ uint64_t PrefixHash(std::string_view name, size_t length) {
   return hash ^ (hash >> 29);
 }
 
+// The eight bytes of `word` as they lie in memory, the first one highest, so that
+// words compare as their bytes do.
+uint64_t FirstByteHighest(uint64_t word) {
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  return __builtin_bswap64(word);
+#else
+  return word;
+#endif
+}
+
 // Whether the first `length` characters of `a` and `b` are the same letters.
 bool SamePrefix(std::string_view a, std::string_view b, size_t length) {
   size_t i = 0, j = 0, n = 0;
@@ -76,6 +94,43 @@ bool SamePrefix(std::string_view a, std::string_view b, size_t length) {
     if (text::Upper(text::Decode(a, i)) != text::Upper(text::Decode(b, j))) return false;
   }
   return true;
+}
+
+// How the first `length` characters of `a` and `b` compare as the listing orders
+// names: by their upper-cased code points (an invalid byte after every code
+// point), a text that ends first before a longer one; -1, 0 or 1. 0 exactly when
+// SamePrefix(a, b, length).
+int ComparePrefixes(std::string_view a, std::string_view b, size_t length) {
+  // ASCII prefixes of 8 to 16 bytes, as nearly every picture's: their first and last
+  // eight bytes, upper-cased and turned first byte highest, compare as numbers.
+  if (length >= 8 && length <= 16 && a.size() >= length && b.size() >= length) {
+    uint64_t x[2], y[2];
+    std::memcpy(&x[0], a.data(), 8);
+    std::memcpy(&y[0], b.data(), 8);
+    std::memcpy(&x[1], a.data() + length - 8, 8);
+    std::memcpy(&y[1], b.data() + length - 8, 8);
+    if (((x[0] | y[0] | x[1] | y[1]) & 0x8080808080808080u) == 0) {
+      const unsigned drop = 8 * static_cast<unsigned>(16 - length);  // bytes read twice
+      for (int w = 0; w < 2; ++w) {
+        uint64_t p = FirstByteHighest(text::UpperAsciiWord(x[w]));
+        uint64_t q = FirstByteHighest(text::UpperAsciiWord(y[w]));
+        if (w == 1) {
+          if (drop >= 64) return 0;  // eight bytes: the first word held them all
+          p <<= drop;
+          q <<= drop;
+        }
+        if (p != q) return p < q ? -1 : 1;
+      }
+      return 0;
+    }
+  }
+  size_t i = 0, j = 0, n = 0;
+  for (; n < length; ++n) {
+    if (i >= a.size() || j >= b.size()) return int(i < a.size()) - int(j < b.size());
+    const char32_t x = text::Upper(text::Decode(a, i)), y = text::Upper(text::Decode(b, j));
+    if (x != y) return x < y ? -1 : 1;  // an invalid byte is kInvalidByte + byte
+  }
+  return 0;
 }
 
 // The ending of a pattern "*" + ASCII characters without a star (such as "*.jpg"),
@@ -151,19 +206,21 @@ bool MatchesPrefixPattern(std::string_view name, std::string_view candidate) {
   return EndsInPicture(candidate, length) && SamePrefix(candidate, name, length);
 }
 
-// Appends DescriptionSuffix(partner, start) to `text`.
-void AppendDescriptionSuffix(std::string& out, std::string_view partner, size_t start) {
+namespace {
+
+// DescriptionSuffix(partner, start), as a view of `partner`.
+std::string_view SuffixOf(std::string_view partner, size_t start) {
   const size_t count = text::CharCount(partner);
-  if (count < start + 4) return;
+  if (count < start + 4) return {};
   const size_t from = text::BytesOfChars(partner, start - 1);
   const size_t to = from + text::BytesOfChars(partner.substr(from), count - 4 - (start - 1));
-  out.append(partner.substr(from, to - from));
+  return partner.substr(from, to - from);
 }
 
+}  // namespace
+
 std::string DescriptionSuffix(std::string_view partner, size_t start) {
-  std::string suffix;
-  AppendDescriptionSuffix(suffix, partner, start);
-  return suffix;
+  return std::string(SuffixOf(partner, start));
 }
 
 // Only the pattern's '*' is special: it matches any run of characters, none
@@ -229,8 +286,9 @@ std::vector<std::string> DirectorySearch(const std::string& folder, const std::s
 PartnerIndex::PartnerIndex(const std::string& folder) : byLength_(kPrefixLength + 1) {
   DirectorySearch(folder, "*" + kPictureEnding, names_);
   counts_.reserve(names_.size());
-  for (std::string_view name : names_) {
-    counts_.push_back(static_cast<uint32_t>(text::CharCount(name)));
+  for (size_t i = 0; i < names_.size(); ++i) {
+    counts_.push_back(static_cast<uint32_t>(text::CharCount(names_[i])));
+    if (i > 0 && ComparePrefixes(names_[i - 1], names_[i], kPrefixLength) > 0) inOrder_ = false;
   }
 }
 
@@ -257,11 +315,47 @@ const PartnerIndex::Slots& PartnerIndex::PrefixesOfLength(size_t length) {
   return slots;
 }
 
+// The cursor: the pictures in listing order are in the order of their prefixes,
+// so those sharing one lie side by side, after every picture whose prefix comes
+// before it. A run asks in the same order (its own folder is listed alike), so
+// the cursor only moves forward, over each picture once in the whole run. When
+// the name's prefix comes after the picture before the cursor, the cursor stands
+// on the first picture that can match: its group, if any, gives the answer, and
+// a prefix that the cursor's picture does not share has no partner at all.
+// Returns false when the cursor cannot tell: the pictures are not in that order
+// (as a system may list them), the name comes before the one asked last, or the
+// group's first pictures are too short to match (the table then answers).
+bool PartnerIndex::FindByCursor(std::string_view prefix, size_t length, std::string_view& found) {
+  if (!inOrder_) return false;
+  int order = -1;
+  const size_t start = cursor_;
+  while (cursor_ < names_.size() &&
+         (order = ComparePrefixes(names_[cursor_], prefix, length)) < 0) {
+    ++cursor_;
+  }
+  if (cursor_ == start && cursor_ > 0 &&
+      ComparePrefixes(names_[cursor_ - 1], prefix, length) >= 0) {
+    return false;  // asked out of order: the cursor may stand past the first match
+  }
+  found = {};
+  for (size_t at = cursor_; order == 0;) {  // the prefix's group
+    if (counts_[at] >= length + kPictureEnding.size()) {
+      found = names_[at];
+      break;
+    }
+    if (++at == names_.size()) break;
+    if (at - cursor_ == kCursorSteps) return false;
+    order = ComparePrefixes(names_[at], prefix, length);
+  }
+  return true;
+}
+
 // The name's beginning is taken as it stands: a '*' in it (possible outside
 // Windows) is an ordinary character, not a wider pattern.
 std::string_view PartnerIndex::Find(std::string_view name) {
   const std::string_view prefix = name.substr(0, text::BytesOfChars(name, kPrefixLength));
   const size_t length = text::CharCount(prefix);
+  if (std::string_view found; FindByCursor(prefix, length, found)) return found;
   const Slots& slots = PrefixesOfLength(length);
   const size_t mask = slots.size() - 1;
   for (size_t at = PrefixHash(prefix, length) & mask; slots[at] != 0; at = (at + 1) & mask) {
@@ -271,20 +365,32 @@ std::string_view PartnerIndex::Find(std::string_view name) {
   return {};
 }
 
+namespace {
+
+// Sets the entry's alt text: `name`, followed by DescriptionSuffix(partner, start)
+// when that is not empty.
+void SetAlt(PageEntry& entry, std::string_view name, std::string_view partner, size_t start) {
+  const std::string_view suffix = SuffixOf(partner, start);
+  if (suffix.empty()) {
+    entry.alt = name;
+    return;
+  }
+  entry.joined.assign(name);
+  entry.joined.append(suffix);
+  entry.alt = entry.joined;
+}
+
+}  // namespace
+
 void PairLowHigh(std::string_view low, std::string_view high, PageEntry& entry) {
   entry.high = high;
   entry.low = low;
-  entry.alt = low;
-  AppendDescriptionSuffix(entry.alt, high, 13);
+  SetAlt(entry, low, high, kLowToHighSuffixStart);
 }
 
 void PairHighLow(std::string_view high, std::string_view low, PageEntry& entry) {
-  entry.alt = high;
-  AppendDescriptionSuffix(entry.alt, low, 12);
-  if (low.empty() || low == high) {
-    entry.high.clear();  // unlinked: a found twin of the same name, or no thumbnail at all
-  } else {
-    entry.high = high;
-  }
+  SetAlt(entry, high, low, kHighToLowSuffixStart);
+  // Unlinked: a found twin of the same name, or no thumbnail at all.
+  entry.high = low.empty() || low == high ? std::string_view() : high;
   entry.low = low.empty() ? high : low;
 }
