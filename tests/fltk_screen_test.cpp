@@ -30,6 +30,9 @@ using fltk_testing::Key;
 using fltk_testing::OnDisplay;
 using fltk_testing::Program;
 using fltk_testing::Type;
+using pixels::BoundsWhere;
+using pixels::Box;
+using pixels::Luma;
 using testing_support::TempFolder;
 namespace fs = std::filesystem;
 
@@ -212,24 +215,6 @@ TEST_F(Screen, PagingKeysMoveTheSelection) {
   fs::current_path(start);
 }
 
-// The bounding box of the pixels where `differs(x, y)`, as left, top, right, bottom
-// (inclusive); left > right when there are none.
-struct Box {
-  int left, top, right, bottom;
-};
-template <typename Differs>
-Box BoundsWhere(int width, int height, Differs differs) {
-  Box box = {width, height, -1, -1};
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      if (!differs(x, y)) continue;
-      box.left = std::min(box.left, x), box.right = std::max(box.right, x);
-      box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
-    }
-  }
-  return box;
-}
-
 // A focused button shows a focus mark that surrounds its caption without touching
 // it, inside the button's raised edge.
 TEST_F(Screen, FocusMarkClearsTheCaption) {
@@ -265,12 +250,6 @@ TEST_F(Screen, FocusMarkClearsTheCaption) {
     EXPECT_LT(mark.right, place.width - 2);
     EXPECT_LT(mark.bottom, place.height - 2);
   }
-}
-
-// Brightness of a captured pixel (0xRRGGBB), 0 to 255.
-int Luma(unsigned long rgb) {
-  return static_cast<int>(
-      (299 * ((rgb >> 16) & 0xFF) + 587 * ((rgb >> 8) & 0xFF) + 114 * (rgb & 0xFF)) / 1000);
 }
 
 // A focused list marks its selected row clearly: along the row, at least one pixel in

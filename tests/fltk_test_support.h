@@ -20,21 +20,12 @@
 #include "hlavni/application.h"
 #include "hlavni/fltk/fltk_form.h"
 #include "hlavni/hlavni.h"
+#include "on_display.h"
 #include "pixels.h"
 
 namespace fltk_testing {
 
-// Opens the display once for every test that needs it.
-class OnDisplay : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    static bool open = false;
-    std::string reason;
-    if (!open) {
-      ASSERT_TRUE(open = application::Initialize(&reason)) << reason;
-    }
-  }
-};
+using window_testing::OnDisplay;
 
 // The window wired as the program wires it: TFhlavni attached, FormCreate, shown,
 // drawn. Its directory lists start on the current directory.

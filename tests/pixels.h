@@ -1,5 +1,6 @@
-// Captured window pixels, whatever the toolkit: where two captures differ, and the
-// pictures of a failed comparison for a look.
+// Captured window pixels, whatever the toolkit: where two captures differ, where
+// pixels meet a condition, how bright a pixel is, and the pictures of a failed
+// comparison for a look.
 #pragma once
 
 #include <algorithm>
@@ -38,6 +39,30 @@ inline std::string Difference(const Pixels& a, const Pixels& b) {
   out << count << " pixels within " << right - left + 1 << "x" << bottom - top + 1 << "+" << left
       << "+" << top;
   return out.str();
+}
+
+// The bounding box of the pixels where `differs(x, y)`, within a width x height
+// rectangle, as left, top, right, bottom (inclusive); left > right when there are none.
+struct Box {
+  int left, top, right, bottom;
+};
+template <typename Differs>
+Box BoundsWhere(int width, int height, Differs differs) {
+  Box box = {width, height, -1, -1};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (!differs(x, y)) continue;
+      box.left = std::min(box.left, x), box.right = std::max(box.right, x);
+      box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
+    }
+  }
+  return box;
+}
+
+// Brightness of a captured pixel (0xRRGGBB), 0 to 255.
+inline int Luma(std::uint32_t rgb) {
+  return static_cast<int>(
+      (299 * ((rgb >> 16) & 0xFF) + 587 * ((rgb >> 8) & 0xFF) + 114 * (rgb & 0xFF)) / 1000);
 }
 
 // Writes a capture as a binary PPM picture, for a look at a failure.

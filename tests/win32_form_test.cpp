@@ -27,15 +27,12 @@ namespace {
 
 using testing_support::TempFolder;
 using win32::Win32Form;
+using win32_testing::OnDisplay;
 using win32_testing::Program;
 namespace fs = std::filesystem;
 
-class Window : public ::testing::Test {
+class Window : public OnDisplay {
  protected:
-  static void SetUpTestSuite() {
-    std::string reason;
-    ASSERT_TRUE(application::Initialize(&reason)) << reason;
-  }
   void SetUp() override {
     program = std::make_unique<Program>();
     form = &program->window;

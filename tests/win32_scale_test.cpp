@@ -25,15 +25,12 @@ namespace {
 using testing_support::TempFolder;
 using win32::Win32Form;
 using win32_testing::ExpectFullRepaint;
+using win32_testing::OnDisplay;
 using win32_testing::Program;
 namespace fs = std::filesystem;
 
-class AtScreenDpi : public ::testing::Test {
+class AtScreenDpi : public OnDisplay {
  protected:
-  static void SetUpTestSuite() {
-    std::string reason;
-    ASSERT_TRUE(application::Initialize(&reason)) << reason;
-  }
   void SetUp() override {
     const char* dpi = std::getenv("FOTOPLET_TEST_DPI");
     ASSERT_NE(dpi, nullptr) << "run by win32_scale.sh, which names the prefix's DPI";

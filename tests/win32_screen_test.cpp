@@ -19,24 +19,22 @@
 
 namespace {
 
+using pixels::BoundsWhere;
+using pixels::Box;
+using pixels::Luma;
 using testing_support::TempFolder;
 using win32::Win32Form;
 using win32_testing::Capture;
 using win32_testing::Difference;
 using win32_testing::ExpectFullRepaint;
 using win32_testing::Key;
+using win32_testing::OnDisplay;
 using win32_testing::Program;
 using win32_testing::Type;
 
 constexpr int kRow = 16;  // the lists' item height
 
-class Screen : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    std::string reason;
-    ASSERT_TRUE(application::Initialize(&reason)) << reason;
-  }
-};
+class Screen : public OnDisplay {};
 
 // The entry of a list that shows `name`; fails the test when there is none.
 int EntryNamed(HWND list, const std::string& name) {
@@ -236,21 +234,6 @@ TEST_F(Screen, PagingKeysMoveTheSelection) {
   os::ChangeCurrentDirectory(start);
 }
 
-// The bounding box of the pixels of `a` where `differs(x, y)`, as left, top,
-// right, bottom (inclusive); left > right when there are none.
-template <typename Differs>
-RECT BoundsWhere(int width, int height, Differs differs) {
-  RECT box = {width, height, -1, -1};
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      if (!differs(x, y)) continue;
-      box.left = std::min<LONG>(box.left, x), box.right = std::max<LONG>(box.right, x);
-      box.top = std::min<LONG>(box.top, y), box.bottom = std::max<LONG>(box.bottom, y);
-    }
-  }
-  return box;
-}
-
 // A focused button shows a focus mark that surrounds its caption without touching
 // it, inside the button's raised edge.
 TEST_F(Screen, FocusMarkClearsTheCaption) {
@@ -268,11 +251,11 @@ TEST_F(Screen, FocusMarkClearsTheCaption) {
     auto at = [&](const win32_testing::Pixels& p, LONG x, LONG y) {
       return p.values[y * p.width + x];
     };
-    const RECT caption = BoundsWhere(place.width, place.height, [&](int x, int y) {
+    const Box caption = BoundsWhere(place.width, place.height, [&](int x, int y) {
       return x >= 2 && y >= 2 && x < place.width - 2 && y < place.height - 2 &&
              at(plain, x, y) != face;
     });
-    const RECT mark = BoundsWhere(place.width, place.height, [&](int x, int y) {
+    const Box mark = BoundsWhere(place.width, place.height, [&](int x, int y) {
       return at(plain, x, y) != at(focused, x, y);
     });
     ASSERT_LE(caption.left, caption.right) << "no caption";
@@ -286,12 +269,6 @@ TEST_F(Screen, FocusMarkClearsTheCaption) {
     EXPECT_LT(mark.right, place.width - 2);
     EXPECT_LT(mark.bottom, place.height - 2);
   }
-}
-
-// Brightness of a captured pixel (0xRRGGBB), 0 to 255.
-int Luma(std::uint32_t rgb) {
-  return static_cast<int>(
-      (299 * ((rgb >> 16) & 0xFF) + 587 * ((rgb >> 8) & 0xFF) + 114 * (rgb & 0xFF)) / 1000);
 }
 
 // A focused list marks its selected row clearly: along the row, at least one pixel in

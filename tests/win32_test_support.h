@@ -1,6 +1,6 @@
-// Helpers for the tests of the Win32 window (under Wine and Xvfb): the window wired
-// as the program wires it, the messages a user's input brings, and the window's
-// pixels as they are on screen.
+// Helpers for the tests of the Win32 window (under Wine and Xvfb): the display
+// opened once, the window wired as the program wires it, the messages a user's
+// input brings, and the window's pixels as they are on screen.
 #pragma once
 
 #include <windows.h>
@@ -18,9 +18,12 @@
 #include "hlavni/hlavni.h"
 #include "hlavni/win32/text.h"
 #include "hlavni/win32/win32_form.h"
+#include "on_display.h"
 #include "pixels.h"
 
 namespace win32_testing {
+
+using window_testing::OnDisplay;
 
 // Handles what is waiting, so that the window is as a user would see it.
 inline void Pump() {
