@@ -46,7 +46,7 @@ windows: deps-test
 	JOBS=$(JOBS) scripts/build-windows
 
 # A test of the 32-bit program that failed under emulation is run once more
-# (tests/emulated.sh); each such rerun is listed after the tests, passed or not.
+# (tests/scripts/emulated.sh); each such rerun is listed after the tests, passed or not.
 test-windows: windows
 	cd build-win64 && ctest --output-on-failure -j $(JOBS)
 	rm -f build-win32/emulation-reruns.txt
@@ -59,9 +59,9 @@ package: deps-package
 	JOBS=$(JOBS) scripts/package
 
 test-package: deps-test package
-	tests/deb_check.sh build-package out
-	tests/windows_zip_check.sh build-package-win32 out
-	tests/windows_zip_check.sh build-package-win64 out
+	tests/scripts/deb_check.sh build-package out
+	tests/scripts/windows_zip_check.sh build-package-win32 out
+	tests/scripts/windows_zip_check.sh build-package-win64 out
 
 test: test-plain test-sanitized test-windows test-package
 

@@ -205,7 +205,7 @@ TEST(DirectoryList, FolderDeeperThanPathMax) {
 #ifdef _WIN32
 // A network folder as the working folder: the list shows the share's path, its root
 // "\\server\share\", opens folders there, and both runs write there.
-// FOTOPLET_TEST_SHARE names a writable share: tests/win32_share.sh makes one under
+// FOTOPLET_TEST_SHARE names a writable share: tests/scripts/win32_share.sh makes one under
 // Wine and runs this test alone; the other runs leave it out (GTEST_FILTER).
 TEST(DirectoryList, NetworkShare) {
   const char* const share = std::getenv("FOTOPLET_TEST_SHARE");

@@ -61,7 +61,7 @@ head -n 1 "$readme" | grep -q "Fotoplet $version"$'\r$' || fail "CTIMNE.txt does
 for text in fotoplet.exe 'Nic se neinstaluje' 'Windows XP SP3' 'Vytvoř galerii (L->H)' 'Vytvoř galerii (H->L)'; do
   grep -qF "$text" "$readme" || fail "CTIMNE.txt lacks '$text'"
 done
-tr -d '\r' <"$folder/LICENSE.txt" | cmp -s - "$tests/../LICENSE" || fail "LICENSE.txt is not the licence"
+tr -d '\r' <"$folder/LICENSE.txt" | cmp -s - "$tests/../../LICENSE" || fail "LICENSE.txt is not the licence"
 
 # The 32-bit program runs under qemu as in its tests (emulated.sh).
 run=()

@@ -10,7 +10,7 @@
 set -euo pipefail
 program=$1
 
-desktop_entry="$(cd "$(dirname "$0")/.." && pwd)/packaging/fotoplet.desktop"
+desktop_entry="$(cd "$(dirname "$0")/../.." && pwd)/packaging/fotoplet.desktop"
 
 work=$(mktemp -d)
 tools=$(mktemp -d)
