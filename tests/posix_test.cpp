@@ -57,19 +57,21 @@ TEST(PosixListing, PlainFilesOnlyInNtfsOrder) {
   EXPECT_TRUE(os::ListPlainFiles(folder.text() + "/notes.txt").empty());
 }
 
-// Long names that agree in their first 16 letters, differ only in letter case, or
-// begin one another: in the order of their upper-cased code points (an invalid
-// byte after them all), ties by their bytes.
-TEST(PosixListing, LongAndCaseOnlyDifferentNamesInNtfsOrder) {
+// Whether `a` lists before `b`: by their upper-cased code points, ties by bytes.
+bool ListsBefore(const std::string& a, const std::string& b) {
   auto upper = [](const std::string& name) {
     std::vector<char32_t> chars;
     for (size_t at = 0; at < name.size();) chars.push_back(text::Upper(text::Decode(name, at)));
     return chars;
   };
-  auto listsBefore = [&](const std::string& a, const std::string& b) {
-    const std::vector<char32_t> ua = upper(a), ub = upper(b);
-    return ua != ub ? ua < ub : a < b;
-  };
+  const std::vector<char32_t> ua = upper(a), ub = upper(b);
+  return ua != ub ? ua < ub : a < b;
+}
+
+// Long names that agree in their first 16 letters, differ only in letter case, or
+// begin one another: in the order of their upper-cased code points (an invalid
+// byte after them all), ties by their bytes.
+TEST(PosixListing, LongAndCaseOnlyDifferentNamesInNtfsOrder) {
   std::mt19937 random(16);
   const std::vector<std::string> letters = {"a", "A", "b",    "č",    "Č",    "_", "ж",
                                             "Ж", "😀", "\xFF", "\xE9", "\xC3", "é"};
@@ -84,7 +86,7 @@ TEST(PosixListing, LongAndCaseOnlyDifferentNamesInNtfsOrder) {
   }
   const std::vector<std::string> names = os::ListPlainFiles(folder.text());
   EXPECT_EQ(names.size(), written.size());
-  EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), listsBefore));
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), ListsBefore));
 }
 
 // Enough names for the listing's radix sort to spread them over buckets at many
@@ -93,15 +95,6 @@ TEST(PosixListing, LongAndCaseOnlyDifferentNamesInNtfsOrder) {
 // every depth. Every name is listed once, in the order of their upper-cased code
 // points, ties by bytes.
 TEST(PosixListing, ManyNamesInNtfsOrder) {
-  auto upper = [](const std::string& name) {
-    std::vector<char32_t> chars;
-    for (size_t at = 0; at < name.size();) chars.push_back(text::Upper(text::Decode(name, at)));
-    return chars;
-  };
-  auto listsBefore = [&](const std::string& a, const std::string& b) {
-    const std::vector<char32_t> ua = upper(a), ub = upper(b);
-    return ua != ub ? ua < ub : a < b;
-  };
   std::mt19937 random(17);
   const std::vector<std::string> stems = {
       "", "S5500", "img_2026_", "IMG_2026_", std::string(40, 'x'), "žluťoučký kůň ", "\xFF\xFE"};
@@ -130,9 +123,9 @@ TEST(PosixListing, ManyNamesInNtfsOrder) {
   const std::vector<std::string> names = os::ListPlainFiles(folder.text());
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), written);
   EXPECT_EQ(names.size(), written.size());
-  EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), listsBefore));
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), ListsBefore));
   std::vector<std::string> expected(written.begin(), written.end());
-  std::sort(expected.begin(), expected.end(), listsBefore);
+  std::sort(expected.begin(), expected.end(), ListsBefore);
   EXPECT_EQ(names, expected);
 }
 
