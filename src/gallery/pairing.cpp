@@ -61,16 +61,6 @@ uint64_t PrefixHash(std::string_view name, size_t length) {
   return hash ^ (hash >> 29);
 }
 
-// The eight bytes of `word` as they lie in memory, the first one highest, so that
-// words compare as their bytes do.
-uint64_t FirstByteHighest(uint64_t word) {
-#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-  return __builtin_bswap64(word);
-#else
-  return word;
-#endif
-}
-
 // Whether the first `length` characters of `a` and `b` are the same letters.
 bool SamePrefix(std::string_view a, std::string_view b, size_t length) {
   size_t i = 0, j = 0, n = 0;
@@ -112,8 +102,8 @@ int ComparePrefixes(std::string_view a, std::string_view b, size_t length) {
     if (((x[0] | y[0] | x[1] | y[1]) & 0x8080808080808080u) == 0) {
       const unsigned drop = 8 * static_cast<unsigned>(16 - length);  // bytes read twice
       for (int w = 0; w < 2; ++w) {
-        uint64_t p = FirstByteHighest(text::UpperAsciiWord(x[w]));
-        uint64_t q = FirstByteHighest(text::UpperAsciiWord(y[w]));
+        uint64_t p = text::FirstByteHighest(text::UpperAsciiWord(x[w]));
+        uint64_t q = text::FirstByteHighest(text::UpperAsciiWord(y[w]));
         if (w == 1) {
           if (drop >= 64) return 0;  // eight bytes: the first word held them all
           p <<= drop;

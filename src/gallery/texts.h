@@ -71,4 +71,11 @@ inline constexpr char kUnknownOptionBefore[] = "unknown option '";
 inline constexpr char kUnknownOptionAfter[]  = "'";
 inline constexpr char kTooManyFolders[]      = "one folder at most, not ";  // then their number
 
+// Start-up failures, on standard error before any window exists.
+inline constexpr char kNoDisplay[]           = "cannot open display \"";  // its name, then "\""
+inline constexpr char kNoCommonControls[]    = "cannot initialise the common controls";
+
+// The Linux message box's one button (Windows' own box labels its button itself).
+inline constexpr char kOkCaption[]           = "OK";
+
 // clang-format on

@@ -90,15 +90,6 @@ bool IsOfType(int dirFd, const dirent& entry, mode_t type) {
   return fstatat(dirFd, entry.d_name, &info, 0) == 0 && (info.st_mode & S_IFMT) == type;
 }
 
-// The eight bytes of `word` as they lie in memory, the first one highest.
-uint64_t FirstByteHighest(uint64_t word) {
-#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-  return __builtin_bswap64(word);
-#else
-  return word;
-#endif
-}
-
 // Appends the order key of a name that is not all ASCII: its upper-cased
 // characters in UTF-8, whose bytes compare as the code points do. An invalid byte
 // b counts as the character past the last code point, 0x110000 + b, in the same
@@ -167,7 +158,7 @@ class OrderKeys {
     } else if (from < key.size()) {
       std::memcpy(&word, key.data() + from, key.size() - from);
     }
-    return FirstByteHighest(item.keyAt == kNameIsKey ? text::UpperAsciiWord(word) : word);
+    return text::FirstByteHighest(item.keyAt == kNameIsKey ? text::UpperAsciiWord(word) : word);
   }
 
   // The key's byte at `at`; 0 past its end.

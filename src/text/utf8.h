@@ -74,6 +74,16 @@ inline uint64_t UpperAsciiWord(uint64_t word) {
   return word - (((atLeastA ^ pastZ) & kHigh) >> 2);      // 0x20 off each lower-case letter
 }
 
+// The eight bytes of `word` as they lie in memory, the first one highest, so that
+// words compare as their bytes do.
+inline uint64_t FirstByteHighest(uint64_t word) {
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  return __builtin_bswap64(word);
+#else
+  return word;
+#endif
+}
+
 // The number of bytes of the first `count` characters of `text` (all of it when shorter).
 std::size_t BytesOfChars(std::string_view text, std::size_t count);
 

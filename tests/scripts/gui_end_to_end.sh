@@ -82,6 +82,8 @@ xdotool mousemove 210 118 windowfocus --sync "$window"
 sleep 0.3
 geometry_of() { xdotool getwindowgeometry "$1" | grep -o '[0-9]*x[0-9]*$'; }
 geometry() { geometry_of "$window"; }
+# Whether the window has that size now (asked afresh at every try of wait_for).
+geometry_is() { [ "$(geometry)" = "$1" ]; }
 [ "$(geometry)" = 466x298 ] || fail "collapsed window is $(geometry)"
 
 # Alt+L: the low-to-high run in the start folder, opened with xdg-open.
@@ -98,7 +100,7 @@ xdotool key Escape
 sleep 0.3
 kill -0 "$pid" || fail "Escape ended the program"
 xdotool key alt+h
-wait_for test "$(geometry)" = 466x398
+wait_for geometry_is 466x398
 
 # Alt+H left the focus on Bmakehl: Tab to DLBLow (Bend, DLBHigh, DLBLow); its entries
 # end in the start folder's subfolders: high, low, výběr, čtvrtek. Open čtvrtek, then
@@ -128,7 +130,7 @@ grep -q '<a href="high/DSC00002bbbXL.jpg"> <img src="low/DSC00002bbb.jpg" alt="D
 
 # Alt+S hides the panel; Alt+K ends the program with status 0.
 xdotool key alt+s
-wait_for test "$(geometry)" = 466x298
+wait_for geometry_is 466x298
 xdotool key alt+k
 set +e
 wait "$pid"
@@ -148,9 +150,9 @@ scaled() {
   sleep 0.3
 }
 expect_sizes() {
-  wait_for test "$(geometry)" = "$1"
+  wait_for geometry_is "$1"
   xdotool key alt+h
-  wait_for test "$(geometry)" = "$2"
+  wait_for geometry_is "$2"
   xdotool key alt+k
   wait "$pid" || fail "exit status $? at $1"
   pid=

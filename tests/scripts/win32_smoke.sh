@@ -83,7 +83,8 @@ pid=$!
 wait_for is_pixel 400 300 004080
 xdotool mousemove 400 300
 xdotool key alt+l
-wait_for test -f "$work/$trip/index.htm"
+# The page is whole once its last line is there (the file exists from its start).
+wait_for grep -qs "</html>" "$work/$trip/index.htm"
 grep -q '<a href="high/DSC00003cccXL.jpg"> <img src="low/DSC00003ccc.jpg"' "$work/$trip/index.htm" ||
   fail "the folder's index.htm lacks its pair: $(cat "$work/$trip/index.htm")"
 [ ! -e "$work/index.htm" ] || fail "the page was written into the folder started from"

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "gallery/texts.h"
 #include "hlavni/fltk/fltk_form.h"
 #include "hlavni/fltk/fonts.h"
 #include "hlavni/fltk/message_box.h"
@@ -47,7 +48,7 @@ bool Initialize(std::string* reason) {
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
     const char* name = XDisplayName(nullptr);
-    *reason = std::string("cannot open display \"") + (name ? name : "") + "\"";
+    *reason = std::string(kNoDisplay) + (name ? name : "") + "\"";
     return false;
   }
   fl_open_display(display);

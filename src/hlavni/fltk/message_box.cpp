@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gallery/texts.h"
 #include "hlavni/fltk/fonts.h"
 #include "hlavni/fltk/screen_scale.h"
 #include "hlavni/fltk/widgets.h"
@@ -48,7 +49,7 @@ void ShowMessageBox(const std::string& text, const Scale& scale) {
   message.labelsize(size);
   message.text(lines);
   PushButton ok((width - buttonWidth) / 2, height - margin - buttonHeight, buttonWidth,
-                buttonHeight, "OK");
+                buttonHeight, kOkCaption);
   ok.labelfont(ToFlFont(kDefaultFont));
   ok.labelsize(size);
   ok.callback(HideWindowOf);

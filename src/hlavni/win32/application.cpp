@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 
+#include "gallery/texts.h"
 #include "hlavni/form.h"
 #include "hlavni/win32/text.h"
 #include "hlavni/win32/win32_form.h"
@@ -14,7 +15,7 @@ namespace application {
 bool Initialize(std::string* reason) {
   INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES};  // the tooltips
   if (!InitCommonControlsEx(&controls)) {
-    *reason = "cannot initialise the common controls";
+    *reason = kNoCommonControls;
     return false;
   }
   return true;
