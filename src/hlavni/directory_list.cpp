@@ -1,9 +1,9 @@
 #include "hlavni/directory_list.h"
 
-#include <cctype>
 #include <utility>
 
 #include "os/os.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -24,8 +24,7 @@ std::pair<std::string, std::vector<std::string>> SplitPath(const std::string& pa
   const bool share = separator == '\\' && path.compare(0, 2, R"(\\)") == 0;
   if (share) {
     const bool longForm = path.size() >= 4 && (path[2] == '?' || path[2] == '.') && path[3] == '\\';
-    std::string unc = longForm ? path.substr(4, 4) : "";
-    for (char& c : unc) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string unc = longForm ? text::AsciiUpperCased(path.substr(4, 4)) : "";
     if (!longForm) {
       rootEnd = PieceEnd(path, PieceEnd(path, 2, separator), separator);
     } else if (unc == R"(UNC\)") {

@@ -57,11 +57,7 @@ bool NamesDevice(std::string_view path) {
   if (name.size() >= 2 && name[1] == ':') name.remove_prefix(2);  // a drive: "C:nul"
   name = name.substr(0, name.find_first_of(".:"));
   while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-  std::string upper(name);
-  for (char& c : upper) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) c = static_cast<char>(text::AsciiUpper(byte));
-  }
+  const std::string upper = text::AsciiUpperCased(name);
   if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL") return true;
   if (upper.size() < 4 || (upper.compare(0, 3, "COM") != 0 && upper.compare(0, 3, "LPT") != 0)) {
     return false;

@@ -47,6 +47,15 @@ constexpr std::array<unsigned char, 128> MakeAsciiUpper() {
 }
 inline constexpr std::array<unsigned char, 128> kAsciiUpper = MakeAsciiUpper();
 inline unsigned char AsciiUpper(unsigned char c) { return kAsciiUpper[c]; }
+// `text` with its ASCII letters upper-cased; every other byte as it is.
+inline std::string AsciiUpperCased(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) c = static_cast<char>(AsciiUpper(byte));
+  }
+  return upper;
+}
 
 // The simple upper-case mapping of one character (one code point to one), as the
 // Windows file system compares names; invalid bytes are returned as they are.
