@@ -22,9 +22,7 @@ const char kCreatedBy[] = "Vytvořil program Fotoplet, <a href=\"";
 
 const char kHexDigits[] = "0123456789ABCDEF";
 
-bool IsHexDigit(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
+bool IsHexDigit(char c) { return text::HexDigitValue(c) >= 0; }
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 void AppendPercent(std::string& out, unsigned char byte) {

@@ -20,20 +20,14 @@ std::string FolderHolding(const std::string& path) {
   return folder.substr(0, kept - 1);
 }
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // "%XX" as the byte XX; a "%" without two hex digits stays as it is.
 std::string PercentDecoded(const std::string& text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
-        HexValue(text[i + 2]) >= 0) {
-      out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+    if (text[i] == '%' && i + 2 < text.size() && text::HexDigitValue(text[i + 1]) >= 0 &&
+        text::HexDigitValue(text[i + 2]) >= 0) {
+      out += static_cast<char>(text::HexDigitValue(text[i + 1]) * 16 +
+                               text::HexDigitValue(text[i + 2]));
       i += 2;
     } else {
       out += text[i];

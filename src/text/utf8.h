@@ -47,6 +47,14 @@ constexpr std::array<unsigned char, 128> MakeAsciiUpper() {
 }
 inline constexpr std::array<unsigned char, 128> kAsciiUpper = MakeAsciiUpper();
 inline unsigned char AsciiUpper(unsigned char c) { return kAsciiUpper[c]; }
+// The value of a hexadecimal digit (either case), or -1 for any other byte.
+inline int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
 // `text` with its ASCII letters upper-cased; every other byte as it is.
 inline std::string AsciiUpperCased(std::string_view text) {
   std::string upper(text);
