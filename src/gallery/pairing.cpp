@@ -156,6 +156,11 @@ bool EndsInPicture(std::string_view name, size_t before) {
   return SamePrefix(name.substr(at), kPictureEnding, kPictureEnding.size());
 }
 
+// Whether `name` has at least `count` characters: fewer bytes settle it at once.
+bool HasChars(std::string_view name, size_t count) {
+  return name.size() >= count && text::CharCount(name) >= count;
+}
+
 // A text's characters upper-cased, as the matcher reads them: ASCII texts byte by
 // byte, others decoded once. In a pattern, '*' reads as kStar.
 class Chars {
@@ -275,10 +280,8 @@ std::vector<std::string> DirectorySearch(const std::string& folder, const std::s
 
 PartnerIndex::PartnerIndex(const std::string& folder) : byLength_(kPrefixLength + 1) {
   DirectorySearch(folder, "*" + kPictureEnding, names_);
-  counts_.reserve(names_.size());
-  for (size_t i = 0; i < names_.size(); ++i) {
-    counts_.push_back(static_cast<uint32_t>(text::CharCount(names_[i])));
-    if (i > 0 && ComparePrefixes(names_[i - 1], names_[i], kPrefixLength) > 0) inOrder_ = false;
+  for (size_t i = 1; i < names_.size() && inOrder_; ++i) {
+    inOrder_ = ComparePrefixes(names_[i - 1], names_[i], kPrefixLength) <= 0;
   }
 }
 
@@ -293,7 +296,7 @@ const PartnerIndex::Slots& PartnerIndex::PrefixesOfLength(size_t length) {
   while (size < 2 * names_.size()) size *= 2;
   slots.assign(size, 0);
   for (uint32_t i = 0; i < names_.size(); ++i) {
-    if (counts_[i] < length + kPictureEnding.size()) continue;
+    if (!HasChars(names_[i], length + kPictureEnding.size())) continue;
     for (size_t at = PrefixHash(names_[i], length) & (size - 1);; at = (at + 1) & (size - 1)) {
       if (slots[at] == 0) {
         slots[at] = i + 1;
@@ -329,7 +332,7 @@ bool PartnerIndex::FindByCursor(std::string_view prefix, size_t length, std::str
   }
   found = {};
   for (size_t at = cursor_; order == 0;) {  // the prefix's group
-    if (counts_[at] >= length + kPictureEnding.size()) {
+    if (HasChars(names_[at], length + kPictureEnding.size())) {
       found = names_[at];
       break;
     }

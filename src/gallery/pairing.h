@@ -51,11 +51,10 @@ class PartnerIndex {
   // Pictures of a prefix looked at by the cursor before the table is asked.
   static constexpr size_t kCursorSteps = 8;
 
-  os::NameList names_;            // the folder's pictures, in listing order
-  std::vector<uint32_t> counts_;  // the number of characters of each
-  bool inOrder_ = true;           // whether names_ is in the order of their prefixes
-  size_t cursor_ = 0;             // where the last name's prefix group begins, or would
-  std::vector<Slots> byLength_;   // per prefix length, built when first asked
+  os::NameList names_;           // the folder's pictures, in listing order
+  bool inOrder_ = true;          // whether names_ is in the order of their prefixes
+  size_t cursor_ = 0;            // where the last name's prefix group begins, or would
+  std::vector<Slots> byLength_;  // per prefix length, built when first asked
 };
 
 // Fills `entry` for a thumbnail `low` whose partner in the high folder is `high` ("" if

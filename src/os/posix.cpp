@@ -5,6 +5,7 @@
 #include <limits.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <new>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -105,48 +108,57 @@ void AppendOrderKey(std::string& keys, std::string_view name) {
   }
 }
 
-// Where a name's order key lies: kNameIsKey for an ASCII name, whose key is the
-// name itself upper-cased as it is read; otherwise the key's place in the keys
-// text, which holds each key's size (four bytes) and then its bytes.
-constexpr uint32_t kNameIsKey = UINT32_MAX;
-
 // A name being put in order: eight bytes of its key from where the sort has
 // reached (`from`, the same for all names being compared), first byte highest,
-// 0 past the key's end; and which name of the list it is.
+// 0 past the key's end; where the name lies in the list's bytes; and `rest`: an
+// ASCII name's size (its key is the name itself, upper-cased as it is read), or
+// kOwnKey and where the name's own key lies in the keys text.
 struct SortItem {
   uint64_t head;
-  uint32_t name;
-  uint32_t keyAt;
+  uint32_t at;
+  uint32_t rest;
 };
+constexpr uint32_t kOwnKey = 0x80000000;
 
 // The order keys of a list's names. A key's bytes are never 0 (no name holds a
 // 0 byte, and no character upper-cases to U+0000), so a 0 read past a key's end
-// puts a shorter key first, as comparing keys does.
+// puts a shorter key first, as comparing keys does. The keys text holds, for each
+// name that is not all ASCII, the name's size and its key's size (four bytes
+// each), then the key's bytes.
 class OrderKeys {
  public:
   explicit OrderKeys(const NameList& names) : names_(names) {}
 
-  SortItem Item(uint32_t name) {
-    const std::string_view bytes = names_[name];
-    uint32_t keyAt = kNameIsKey;
-    if (!text::IsAscii(bytes)) {
-      keyAt = static_cast<uint32_t>(keys_.size());
-      keys_.append(4, '\0');
-      AppendOrderKey(keys_, bytes);
-      const uint32_t size = static_cast<uint32_t>(keys_.size()) - keyAt - 4;
-      std::memcpy(&keys_[keyAt], &size, 4);
+  SortItem Item(NameList::Span span) {
+    const std::string_view name = names_.At(span);
+    SortItem item{0, span.at, span.size};
+    if (!text::IsAscii(name)) {
+      const std::size_t keyAt = keys_.size();
+      if (keyAt >= kOwnKey) throw std::length_error("the names' order keys");
+      keys_.append(8, '\0');
+      AppendOrderKey(keys_, name);
+      const uint32_t sizes[2] = {span.size, static_cast<uint32_t>(keys_.size() - keyAt - 8)};
+      std::memcpy(&keys_[keyAt], sizes, 8);
+      item.rest = kOwnKey | static_cast<uint32_t>(keyAt);
     }
-    SortItem item{0, name, keyAt};
     item.head = Head(item, 0);
     return item;
   }
 
+  NameList::Span SpanOf(const SortItem& item) const {
+    if (IsAsciiName(item)) return {item.at, item.rest};
+    NameList::Span span{item.at, 0};
+    std::memcpy(&span.size, keys_.data() + (item.rest & ~kOwnKey), 4);
+    return span;
+  }
+
   // The key's bytes, as they lie (an ASCII name's not upper-cased yet).
   std::string_view Key(const SortItem& item) const {
-    if (item.keyAt == kNameIsKey) return names_[item.name];
+    if (IsAsciiName(item)) return names_.At({item.at, item.rest});
+    const char* const sizes = keys_.data() + (item.rest & ~kOwnKey);
     uint32_t size;
-    std::memcpy(&size, keys_.data() + item.keyAt, 4);
-    return std::string_view(keys_.data() + item.keyAt + 4, size);
+    std::memcpy(&size, sizes + 4, 4);
+    return std::string_view(sizes + 8, size);
   }
 
   // The key's eight bytes from `from`.
@@ -158,7 +170,7 @@ class OrderKeys {
     } else if (from < key.size()) {
       std::memcpy(&word, key.data() + from, key.size() - from);
     }
-    return text::FirstByteHighest(item.keyAt == kNameIsKey ? text::UpperAsciiWord(word) : word);
+    return text::FirstByteHighest(IsAsciiName(item) ? text::UpperAsciiWord(word) : word);
   }
 
   // The key's byte at `at`; 0 past its end.
@@ -166,12 +178,12 @@ class OrderKeys {
     const std::string_view key = Key(item);
     if (at >= key.size()) return 0;
     const unsigned char byte = static_cast<unsigned char>(key[at]);
-    return item.keyAt == kNameIsKey ? text::AsciiUpper(byte) : byte;
+    return IsAsciiName(item) ? text::AsciiUpper(byte) : byte;
   }
 
   // Names of equal keys (equal but for letter case) in a fixed order: by their bytes.
   bool BytesBefore(const SortItem& a, const SortItem& b) const {
-    return names_[a.name] < names_[b.name];
+    return names_.At(SpanOf(a)) < names_.At(SpanOf(b));
   }
 
   // Whether a's key comes before b's, both agreeing before `from` and their heads
@@ -189,6 +201,8 @@ class OrderKeys {
   }
 
  private:
+  static bool IsAsciiName(const SortItem& item) { return (item.rest & kOwnKey) == 0; }
+
   const NameList& names_;
   std::string keys_;
 };
@@ -204,15 +218,15 @@ constexpr std::size_t kSmallGroup = 32;
 // all equal, so put in order by their bytes. Small groups are sorted by
 // comparisons. Groups wait on a list instead of the call stack: a key may be a
 // thousand bytes long.
-void SortByKeys(std::vector<SortItem>& items, const OrderKeys& keys) {
+void SortByKeys(SortItem* const items, std::size_t count, const OrderKeys& keys) {
   struct Group {
     std::size_t first, count, depth, from;  // the heads hold the key bytes from `from` on
   };
-  std::vector<Group> groups = {{0, items.size(), 0, 0}};
+  std::vector<Group> groups = {{0, count, 0, 0}};
   while (!groups.empty()) {
     Group group = groups.back();
     groups.pop_back();
-    SortItem* const first = items.data() + group.first;
+    SortItem* const first = items + group.first;
     SortItem* const last = first + group.count;
     if (group.count < kSmallGroup) {
       std::sort(first, last, [&](const SortItem& a, const SortItem& b) {
@@ -270,31 +284,39 @@ void SortByKeys(std::vector<SortItem>& items, const OrderKeys& keys) {
 
 // Puts the names in the order NTFS lists a folder: the order of their upper-cased
 // code points; names equal but for letter case (possible here, not there) keep a
-// fixed order by their bytes.
+// fixed order by their bytes. The sort's 16-byte items are made in the spans' own
+// room, doubled, so that a listing fills one array rather than two; they are
+// copied in and out with memcpy, which may change what type the room holds.
 void PutInListingOrder(NameList& names) {
-  if (names.size() < 2) return;
+  const std::size_t count = names.size();
+  if (count < 2) return;
   OrderKeys keys(names);
-  std::vector<SortItem> items;
-  items.reserve(names.size());
-  for (uint32_t i = 0; i < names.size(); ++i) items.push_back(keys.Item(i));
-  SortByKeys(items, keys);
-  // The spans put in that order through the items' heads, no longer needed: no
-  // second array of spans. The bytes stay where they are; copying them in order
-  // cost more in first touches of memory than it saved in later passes.
-  std::vector<NameList::Span>& spans = names.spans();
-  for (SortItem& item : items) {
-    const NameList::Span span = spans[item.name];
-    item.head = uint64_t{span.at} << 32 | span.size;
+  LargeVector<NameList::Span>& spans = names.spans();
+  static_assert(sizeof(SortItem) == 2 * sizeof(NameList::Span));
+  static_assert(alignof(SortItem) <= alignof(std::max_align_t));
+  spans.resize(2 * count);
+  SortItem* const items = reinterpret_cast<SortItem*>(spans.data());
+  // Back to front: item i covers spans 2i and 2i + 1, read already.
+  for (std::size_t i = count; i-- > 0;) {
+    const SortItem item = keys.Item(spans[i]);
+    std::memcpy(static_cast<void*>(items + i), &item, sizeof item);
   }
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    spans[i] = {static_cast<uint32_t>(items[i].head >> 32), static_cast<uint32_t>(items[i].head)};
+  SortByKeys(items, count, keys);
+  // Front to back: span i lies in item i / 2, read already.
+  for (std::size_t i = 0; i < count; ++i) {
+    SortItem item;
+    std::memcpy(&item, static_cast<const void*>(items + i), sizeof item);
+    const NameList::Span span = keys.SpanOf(item);
+    std::memcpy(static_cast<void*>(spans.data() + i), &span, sizeof span);
   }
+  spans.resize(count);
 }
 
 // The names in `folder` of entries of one file type (S_IFREG, S_IFDIR), listed as
 // NTFS lists them; hidden entries, "." and ".." are left out. Room for the names
 // is reserved from the folder's size, which on most file systems is at least the
-// bytes of its names.
+// bytes of its names (an entry takes 16 bytes or more), and for twice as many
+// spans, the sort's room.
 void ListEntries(const std::string& folder, mode_t type, NameList& names) {
   names.Clear();
   DIR* dir = OpenFolder(folder);
@@ -303,7 +325,7 @@ void ListEntries(const std::string& folder, mode_t type, NameList& names) {
   if (fstat(dirfd(dir), &info) == 0 && info.st_size > 0) {
     const std::size_t bytes =
         std::min<std::size_t>(static_cast<std::size_t>(info.st_size), 64 << 20);
-    names.Reserve(bytes / 16, bytes);
+    names.Reserve(bytes / 16 * 2, bytes);
   }
   while (const dirent* entry = readdir(dir)) {
     if (entry->d_name[0] == '.') continue;  // hidden entries, "." and ".."
@@ -323,7 +345,42 @@ std::string OpenerArgument(const std::string& path) {
 
 std::vector<pid_t> spawnedOpeners;
 
+// Blocks from this size on are mapped on their own, in huge pages where possible.
+constexpr std::size_t kLargeBlock = 1 << 20;
+constexpr std::size_t kHugePage = 2 << 20;
+
+std::size_t MappedSize(std::size_t bytes) { return (bytes + kHugePage - 1) & ~(kHugePage - 1); }
+
 }  // namespace
+
+void* AllocateLarge(std::size_t bytes) {
+  if (bytes < kLargeBlock) return ::operator new(bytes);
+  // Mapped with a huge page's room to spare, then trimmed to start on a huge page's
+  // boundary, so that the kernel can back every whole 2 MiB of it with one page.
+  const std::size_t size = MappedSize(bytes);
+  if (size < bytes) throw std::bad_alloc();
+  void* const mapped =
+      mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) throw std::bad_alloc();
+  const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(mapped);
+  const std::uintptr_t start = (at + kHugePage - 1) & ~std::uintptr_t{kHugePage - 1};
+  if (start > at) munmap(mapped, start - at);
+  if (start - at < kHugePage)
+    munmap(reinterpret_cast<char*>(start) + size, kHugePage - (start - at));
+  void* const block = reinterpret_cast<void*>(start);
+#ifdef MADV_HUGEPAGE
+  madvise(block, size, MADV_HUGEPAGE);  // a hint: without it, ordinary pages
+#endif
+  return block;
+}
+
+void FreeLarge(void* block, std::size_t bytes) {
+  if (bytes < kLargeBlock) {
+    ::operator delete(block);
+  } else {
+    munmap(block, MappedSize(bytes));
+  }
+}
 
 const char kPathSeparator[] = "/";
 void PrepareProcess() {

@@ -5,6 +5,7 @@
 
 #include <shellapi.h>  // after windows.h, which it needs
 
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -74,6 +75,10 @@ const char kPathSeparator[] = "\\";
 
 // Nothing to set up: no Windows write ends the process with a signal.
 void PrepareProcess() {}
+
+// Large pages need a privilege that users do not have: every block from the heap.
+void* AllocateLarge(std::size_t bytes) { return ::operator new(bytes); }
+void FreeLarge(void* block, std::size_t) { ::operator delete(block); }
 
 // Every plain file, whatever its name: the caller matches names with the program's
 // own wildcard rules, so that both platforms match alike. Read-only and archive count.
