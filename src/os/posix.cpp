@@ -238,9 +238,15 @@ void SortByKeys(SortItem* const items, std::size_t count, const OrderKeys& keys)
       group.from = group.depth;
       for (SortItem* item = first; item < last; ++item) item->head = keys.Head(*item, group.from);
     }
-    uint64_t differ = 0;
-    for (const SortItem* item = first; item < last; ++item) differ |= item->head ^ first->head;
-    if (differ == 0) {
+    // The heads agree above the first bit where the lowest and highest differ; the
+    // byte holding it spreads the group, over the buckets from the lowest's to the
+    // highest's (ten for digits), not all 256.
+    uint64_t lowest = first->head, highest = first->head;
+    for (const SortItem* item = first + 1; item < last; ++item) {
+      lowest = std::min(lowest, item->head);
+      highest = std::max(highest, item->head);
+    }
+    if (lowest == highest) {
       if ((first->head & 0xFF) == 0) {  // the keys ended within the heads: all equal
         std::sort(first, last,
                   [&](const SortItem& a, const SortItem& b) { return keys.BytesBefore(a, b); });
@@ -249,27 +255,31 @@ void SortByKeys(SortItem* const items, std::size_t count, const OrderKeys& keys)
       }
       continue;
     }
-    const std::size_t byte = static_cast<std::size_t>(__builtin_clzll(differ)) / 8;
+    const std::size_t byte = static_cast<std::size_t>(__builtin_clzll(lowest ^ highest)) / 8;
     const int shift = 56 - 8 * static_cast<int>(byte);
-    auto bucketOf = [shift](const SortItem& item) { return (item.head >> shift) & 0xFF; };
-    std::size_t next[256] = {}, end[256];
-    for (const SortItem* item = first; item < last; ++item) ++next[bucketOf(*item)];
-    for (std::size_t b = 0, at = 0; b < 256; ++b) {
+    auto bucketOf = [shift](uint64_t head) {
+      return static_cast<std::size_t>(head >> shift) & 0xFF;
+    };
+    const std::size_t low = bucketOf(lowest), high = bucketOf(highest);
+    std::size_t next[256], end[256];
+    std::fill(next + low, next + high + 1, 0);
+    for (const SortItem* item = first; item < last; ++item) ++next[bucketOf(item->head)];
+    for (std::size_t b = low, at = 0; b <= high; ++b) {
       at += next[b];
       end[b] = at;
       next[b] = at - next[b];
     }
-    for (std::size_t b = 0; b < 256; ++b) {  // each item swapped straight into its bucket
+    for (std::size_t b = low; b <= high; ++b) {  // each item swapped straight into its bucket
       while (next[b] < end[b]) {
         SortItem item = first[next[b]];
-        for (std::size_t to = bucketOf(item); to != b; to = bucketOf(item)) {
+        for (std::size_t to = bucketOf(item.head); to != b; to = bucketOf(item.head)) {
           std::swap(item, first[next[to]++]);
         }
         first[next[b]++] = item;
       }
     }
     const std::size_t depth = group.from + byte + 1;
-    for (std::size_t b = 0, at = 0; b < 256; at = end[b++]) {
+    for (std::size_t b = low, at = 0; b <= high; at = end[b++]) {
       const std::size_t count = end[b] - at;
       if (count < 2) continue;
       if (b == 0) {
