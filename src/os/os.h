@@ -137,6 +137,7 @@ class PageFile {
 
  private:
   std::intptr_t handle_ = -1;
+  std::string text_;  // the last block written, with CR LF; its room is reused
 };
 
 // The path under which a file created as `path` is stored: on Windows without the

@@ -434,9 +434,9 @@ bool PageFile::Create(const std::string& path) {
 
 bool PageFile::Write(const char* data, std::size_t size) {
   if (handle_ < 0) return false;
-  const std::string text = WithCrLf(data, size);
-  const char* rest = text.data();
-  std::size_t left = text.size();
+  WithCrLf(data, size, text_);
+  const char* rest = text_.data();
+  std::size_t left = text_.size();
   while (left > 0) {
     ssize_t written = write(static_cast<int>(handle_), rest, left);
     if (written < 0 && errno == EINTR) continue;

@@ -9,5 +9,7 @@ namespace os {
 
 // `data` with each "\n" made CR LF, as a text-mode file stores it.
 std::string WithCrLf(const char* data, std::size_t size);
+// The same into `text`, whose room is reused.
+void WithCrLf(const char* data, std::size_t size, std::string& text);
 
 }  // namespace os

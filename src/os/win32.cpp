@@ -116,9 +116,9 @@ bool PageFile::Create(const std::string& path) {
 // Text mode: each "\n" is written as CR LF.
 bool PageFile::Write(const char* data, std::size_t size) {
   if (handle_ == -1) return false;
-  const std::string text = WithCrLf(data, size);
-  const char* rest = text.data();
-  std::size_t left = text.size();
+  WithCrLf(data, size, text_);
+  const char* rest = text_.data();
+  std::size_t left = text_.size();
   while (left > 0) {
     const DWORD chunk = left > (1u << 30) ? (1u << 30) : static_cast<DWORD>(left);
     DWORD written = 0;
