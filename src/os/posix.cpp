@@ -368,7 +368,7 @@ void* AllocateLarge(std::size_t bytes) {
   // Mapped with a huge page's room to spare, then trimmed to start on a huge page's
   // boundary, so that the kernel can back every whole 2 MiB of it with one page.
   const std::size_t size = MappedSize(bytes);
-  if (size < bytes) throw std::bad_alloc();
+  if (size < bytes || size > SIZE_MAX - kHugePage) throw std::bad_alloc();
   void* const mapped =
       mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapped == MAP_FAILED) throw std::bad_alloc();
