@@ -281,6 +281,7 @@ std::vector<std::string> DirectorySearch(const std::string& folder, const std::s
 PartnerIndex::PartnerIndex(const std::string& folder) : byLength_(kPrefixLength + 1) {
   DirectorySearch(folder, "*" + kPictureEnding, names_);
   for (size_t i = 1; i < names_.size() && inOrder_; ++i) {
+    names_.Prefetch(i + os::NameList::kAhead);
     inOrder_ = ComparePrefixes(names_[i - 1], names_[i], kPrefixLength) <= 0;
   }
 }
@@ -324,7 +325,7 @@ bool PartnerIndex::FindByCursor(std::string_view prefix, size_t length, std::str
   const size_t start = cursor_;
   while (cursor_ < names_.size() &&
          (order = ComparePrefixes(names_[cursor_], prefix, length)) < 0) {
-    ++cursor_;
+    names_.Prefetch(++cursor_ + os::NameList::kAhead);
   }
   if (cursor_ == start && cursor_ > 0 &&
       ComparePrefixes(names_[cursor_ - 1], prefix, length) >= 0) {

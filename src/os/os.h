@@ -52,22 +52,13 @@ class NameList {
    public:
     Iterator(const NameList& list, std::size_t i) : list_(&list), i_(i) {}
     std::string_view operator*() const { return (*list_)[i_]; }
-    // The names lie in the order the system gave them, not in the list's: the
-    // bytes of a name a few places ahead are asked for early, so that a walk
-    // over the list does not wait for each one.
     Iterator& operator++() {
-      ++i_;
-#if defined(__GNUC__)
-      if (i_ + kAhead < list_->spans_.size()) {
-        __builtin_prefetch(list_->bytes_.data() + list_->spans_[i_ + kAhead].at);
-      }
-#endif
+      list_->Prefetch(++i_ + kAhead);
       return *this;
     }
     bool operator!=(const Iterator& other) const { return i_ != other.i_; }
 
    private:
-    static constexpr std::size_t kAhead = 8;
     const NameList* list_;
     std::size_t i_;
   };
@@ -81,6 +72,16 @@ class NameList {
   Iterator begin() const { return Iterator(*this, 0); }
   Iterator end() const { return Iterator(*this, spans_.size()); }
 
+  // The names lie in the order the system gave them, not in the list's: a walk over
+  // the list asks for the bytes of the name kAhead places on early, so that it does
+  // not wait for each one.
+  static constexpr std::size_t kAhead = 8;
+  void Prefetch(std::size_t i) const {
+#if defined(__GNUC__)
+    if (i < spans_.size()) __builtin_prefetch(bytes_.data() + spans_[i].at);
+#endif
+  }
+
   // Empties the list; its room stays for the next listing.
   void Clear();
   void Reserve(std::size_t names, std::size_t bytes);
@@ -92,8 +93,10 @@ class NameList {
   template <class Keep>
   void Filter(Keep keep) {
     std::size_t kept = 0;
-    for (const Span& span : spans_) {
-      if (keep(std::string_view(bytes_.data() + span.at, span.size))) spans_[kept++] = span;
+    for (std::size_t i = 0; i < spans_.size(); ++i) {
+      Prefetch(i + kAhead);
+      const Span span = spans_[i];
+      if (keep(At(span))) spans_[kept++] = span;
     }
     spans_.resize(kept);
   }
