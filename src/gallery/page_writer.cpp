@@ -47,6 +47,14 @@ constexpr std::array<bool, 256> kSpecial[] = {SpecialIn(PageContext::kText),
                                               SpecialIn(PageContext::kAttribute),
                                               SpecialIn(PageContext::kUrl)};
 
+constexpr bool UrlHoldsAttributeSpecials() {
+  for (int c = 0; c < 256; ++c) {
+    if (kSpecial[1][c] && !kSpecial[2][c]) return false;
+  }
+  return true;
+}
+static_assert(UrlHoldsAttributeSpecials(), "a name checked for a URL needs no check as an alt");
+
 bool NeedsEncoding(std::string_view value, PageContext context) {
   const std::array<bool, 256>& special = kSpecial[static_cast<int>(context)];
   bool any = false;  // no branch per byte: values are short, and nearly all are plain
@@ -152,9 +160,15 @@ bool GalleryPageWriter::BeginPage(const std::string& path, const GallerySettings
 
 void GalleryPageWriter::WriteEntry(const PageEntry& entry) {
   const bool linked = !entry.high.empty();
+  // An alt that is one of the names needs no check of its own: every byte special
+  // in an attribute is special in a URL too.
+  auto same = [](std::string_view a, std::string_view b) {
+    return a.data() == b.data() && a.size() == b.size();
+  };
+  const bool altIsAName = same(entry.alt, entry.low) || same(entry.alt, entry.high);
   if (!NeedsEncoding(entry.high, PageContext::kUrl) &&
       !NeedsEncoding(entry.low, PageContext::kUrl) &&
-      !NeedsEncoding(entry.alt, PageContext::kAttribute)) {
+      (altIsAName || !NeedsEncoding(entry.alt, PageContext::kAttribute))) {
     // Nearly every entry: its names go in as they are, so the room is made once.
     const std::string_view pieces[] = {linked ? "<a href=\"high/" : "",
                                        entry.high,
