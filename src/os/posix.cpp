@@ -359,7 +359,8 @@ std::vector<pid_t> spawnedOpeners;
 constexpr std::size_t kLargeBlock = 1 << 20;
 constexpr std::size_t kHugePage = 2 << 20;
 
-std::size_t MappedSize(std::size_t bytes) { return (bytes + kHugePage - 1) & ~(kHugePage - 1); }
+// `value` rounded up to a whole number of huge pages.
+std::size_t ToHugePages(std::size_t value) { return (value + kHugePage - 1) & ~(kHugePage - 1); }
 
 }  // namespace
 
@@ -367,16 +368,15 @@ void* AllocateLarge(std::size_t bytes) {
   if (bytes < kLargeBlock) return ::operator new(bytes);
   // Mapped with a huge page's room to spare, then trimmed to start on a huge page's
   // boundary, so that the kernel can back every whole 2 MiB of it with one page.
-  const std::size_t size = MappedSize(bytes);
+  const std::size_t size = ToHugePages(bytes);
   if (size < bytes || size > SIZE_MAX - kHugePage) throw std::bad_alloc();
   void* const mapped =
       mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapped == MAP_FAILED) throw std::bad_alloc();
   const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(mapped);
-  const std::uintptr_t start = (at + kHugePage - 1) & ~std::uintptr_t{kHugePage - 1};
+  const std::uintptr_t start = ToHugePages(at);  // less than a huge page past `at`
   if (start > at) munmap(mapped, start - at);
-  if (start - at < kHugePage)
-    munmap(reinterpret_cast<char*>(start) + size, kHugePage - (start - at));
+  munmap(reinterpret_cast<char*>(start) + size, kHugePage - (start - at));
   void* const block = reinterpret_cast<void*>(start);
 #ifdef MADV_HUGEPAGE
   madvise(block, size, MADV_HUGEPAGE);  // a hint: without it, ordinary pages
@@ -388,7 +388,7 @@ void FreeLarge(void* block, std::size_t bytes) {
   if (bytes < kLargeBlock) {
     ::operator delete(block);
   } else {
-    munmap(block, MappedSize(bytes));
+    munmap(block, ToHugePages(bytes));
   }
 }
 
