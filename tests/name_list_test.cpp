@@ -24,7 +24,7 @@ TEST(NameList, ManyNamesReadBackAfterGrowing) {
   for (std::string_view name : names) wrong += name != NameNumber(i++);
   EXPECT_EQ(wrong, 0u);
 
-  names.Filter([](std::string_view name) { return name.back() == 'g' && name.size() % 2 == 0; });
+  names.Filter([](std::string_view name) { return name.size() % 2 == 0; });
   std::size_t kept = 0;
   for (std::size_t k = 0; k < kNames; ++k) {
     const std::string name = NameNumber(k);
