@@ -22,14 +22,17 @@ expected="bin/fotoplet
 share/applications/fotoplet.desktop
 share/doc/fotoplet/LICENSE
 share/doc/fotoplet/README.md
+share/file-manager/actions/fotoplet.desktop
 share/icons/hicolor/128x128/apps/fotoplet.png
 share/icons/hicolor/256x256/apps/fotoplet.png
 share/icons/hicolor/32x32/apps/fotoplet.png
 share/icons/hicolor/48x48/apps/fotoplet.png
 share/icons/hicolor/64x64/apps/fotoplet.png
+share/kio/servicemenus/fotoplet.desktop
 share/man/cs/man1/fotoplet.1
 share/man/man1/fotoplet.1
-share/metainfo/org.example.fotoplet.metainfo.xml"
+share/metainfo/org.example.fotoplet.metainfo.xml
+share/nemo/actions/fotoplet.nemo_action"
 installed=$(cd "$usr" && find . -type f -printf '%P\n' | LC_ALL=C sort)
 [ "$installed" = "$expected" ] || fail "installed files differ:
 $(diff <(echo "$expected") <(echo "$installed"))"
@@ -43,30 +46,11 @@ desktop=$usr/share/applications/fotoplet.desktop
 report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $report"
 [ -z "$report" ] || fail "desktop-file-validate: $report"
 for line in 'Type=Application' 'Name=Fotoplet' 'Exec=fotoplet %f' 'Icon=fotoplet' 'Terminal=false' \
-  'Categories=Graphics;Photography;' 'MimeType=inode/directory;' 'StartupWMClass=Fotoplet'; do
+  'Categories=Graphics;Photography;' 'StartupWMClass=Fotoplet'; do
   grep -qxF "$line" "$desktop" || fail "the desktop entry lacks $line"
 done
 grep -q '^Comment=.' "$desktop" || fail "the desktop entry lacks an English comment"
 grep -q '^Comment\[cs\]=.' "$desktop" || fail "the desktop entry lacks a Czech comment"
-
-# Offered for folders ("Open with"), never made their default: the desktop database
-# lists the entry for inode/directory, and where a file manager is the default (as
-# every desktop sets it) it stays so; nothing installed names a default.
-desktops=$work/desktops
-mkdir -p "$desktops/applications" "$work/config"
-cp "$desktop" "$desktops/applications/"
-printf '[Desktop Entry]\nType=Application\nName=Files\nExec=files %%U\nMimeType=inode/directory;\n' \
-  >"$desktops/applications/files.desktop"
-printf '[Default Applications]\ninode/directory=files.desktop\n' >"$desktops/applications/mimeapps.list"
-update-desktop-database "$desktops/applications"
-grep -qx 'inode/directory=\(.*;\)\?fotoplet.desktop;.*' "$desktops/applications/mimeinfo.cache" ||
-  fail "the desktop database does not offer Fotoplet for folders: $(cat "$desktops/applications/mimeinfo.cache")"
-default=$(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION XDG_DATA_HOME="$work/none" \
-  XDG_DATA_DIRS="$desktops" XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/config" \
-  xdg-mime query default inode/directory)
-[ "$default" = files.desktop ] || fail "the default for folders became '$default'"
-! find "$usr" -name 'mimeapps.list' -o -name 'defaults.list' | grep -q . ||
-  fail "a default application list is installed"
 
 # The AppStream metadata, alone and with the desktop entry and icons it names.
 metainfo=$usr/share/metainfo/org.example.fotoplet.metainfo.xml

@@ -59,7 +59,8 @@ $package_set"
 emulation=
 [ "$(dpkg --print-architecture)" != amd64 ] || emulation="qemu-user-static wine32:i386 wine32-preloader:i386"
 for package in $run_set $package_set $emulation g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 xvfb xdotool \
-  x11-utils imagemagick libgtest-dev chromium lintian desktop-file-utils appstream man-db dpkg-dev unzip; do
+  x11-utils imagemagick libgtest-dev chromium lintian desktop-file-utils libglib2.0-bin xdg-utils appstream man-db \
+  dpkg-dev unzip; do
   grep -qx "$package" <<<"$test_set" || fail "the test set lacks $package"
 done
 
