@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 TEST(CommandLine, Samples) {
@@ -46,18 +48,55 @@ TEST(CommandLine, AnUnknownOptionIsNamed) {
   EXPECT_EQ(ParseCommandLine({"fotky", "--verze"}).error, "unknown option '--verze'");
 }
 
-TEST(CommandLine, UsageAndVersion) {
-  const std::string usage = UsageText();
-  for (const char* part : {"Usage: fotoplet [FOLDER]\n", "--help", "--version", "\n  --  "}) {
-    EXPECT_NE(usage.find(part), std::string::npos) << part;
-  }
+// The help in each language: the manual page's synopsis, what the runs do with
+// low/ and high/, the options, where the manual is.
+TEST(CommandLine, UsageInBothLanguages) {
 #ifdef _WIN32
-  EXPECT_NE(usage.find("CTIMNE.txt"), std::string::npos);
+  const char* manual[] = {"CTIMNE.txt beside fotoplet.exe", "soubor CTIMNE.txt vedle fotoplet.exe"};
 #else
-  EXPECT_NE(usage.find("man fotoplet"), std::string::npos);
+  const char* manual[] = {"man fotoplet (in Czech: man -L cs fotoplet)",
+                          "man -L cs fotoplet (anglicky: man fotoplet)"};
 #endif
-  EXPECT_EQ(usage.back(), '\n');
+  struct Case {
+    bool czech;
+    std::vector<std::string> parts;
+  } cases[] = {
+      {false,
+       {"Usage: fotoplet [--] [FOLDER]\n       fotoplet --help | --version\n", "subfolder low/",
+        "in high/", "first 11\ncharacters", "folders low/ and high/", "  -h, --help  show",
+        "\n  --version   show", "\n  --          end of the options", manual[0]}},
+      {true,
+       {"Použití: fotoplet [--] [SLOŽKA]\n         fotoplet --help | --version\n", "podsložce low/",
+        "v high/", "prvních 11 znaků", "podsložky\nlow/ a high/", "  -h, --help  vypíše",
+        "\n  --version   vypíše", "\n  --          konec voleb", manual[1]}},
+  };
+  for (const Case& c : cases) {
+    const std::string usage = UsageText(c.czech);
+    for (const std::string& part : c.parts) {
+      EXPECT_NE(usage.find(part), std::string::npos) << part << " in:\n" << usage;
+    }
+    EXPECT_EQ(usage.rfind(c.czech ? "Použití: " : "Usage: ", 0), 0u) << usage;
+    EXPECT_EQ(usage.back(), '\n');
+    EXPECT_EQ(usage.find(c.czech ? "Usage" : "Použití"), std::string::npos) << usage;
+  }
   EXPECT_EQ(VersionText(), "Fotoplet " FOTOPLET_VERSION "\n");
 }
+
+#ifndef _WIN32
+// --help speaks the language of the messages' locale.
+TEST(CommandLine, UsageFollowsTheLocale) {
+  const char* saved = getenv("LC_ALL");
+  const std::string savedValue = saved ? saved : "";
+  setenv("LC_ALL", "cs_CZ.UTF-8", 1);
+  EXPECT_EQ(UsageText(), UsageText(true));
+  setenv("LC_ALL", "C", 1);
+  EXPECT_EQ(UsageText(), UsageText(false));
+  if (saved) {
+    setenv("LC_ALL", savedValue.c_str(), 1);
+  } else {
+    unsetenv("LC_ALL");
+  }
+}
+#endif
 
 }  // namespace

@@ -57,6 +57,17 @@ TEST(Win32Locale, AnsiCodePageFollowsTheLocale) {
   }
 }
 
+// Wine takes the user's interface language from the same locale: Czech in the Czech
+// run only.
+TEST(Win32Locale, UserLanguageFollowsTheLocale) {
+  const char* locale = std::getenv("LANG");
+  ASSERT_NE(locale, nullptr);
+  const std::string language = std::string(locale).substr(0, 5);
+  if (language != "cs_CZ" && language != "en_US")
+    GTEST_SKIP() << "no language known for " << locale;
+  EXPECT_EQ(os::UserLanguageIsCzech(), language == "cs_CZ");
+}
+
 TEST(Win32Listing, PlainFilesAndSubfolders) {
   TempFolder folder;
   struct Case {

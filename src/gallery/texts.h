@@ -1,7 +1,8 @@
 // Every text the program shows its user, in one place: the window's captions and
 // hints, the messages of the runs and of opening a folder, the command line's
-// help. Texts are UTF-8; the window's are Czech, the command line's English. The
-// page's own words stay with the page writer (page_writer.cpp), and the settings'
+// help and errors. Texts are UTF-8; the window's are Czech, the command line's
+// help Czech or English as the user's language is, its errors English. The page's
+// own words stay with the page writer (page_writer.cpp), and the settings'
 // defaults, which the window shows too, with the settings (settings.h).
 #pragma once
 
@@ -51,22 +52,56 @@ inline constexpr char kFolderNotAFolder[]    = ": není to složka.";
 inline constexpr char kFolderDenied[]        = ": nemáte k ní přístup.";
 inline constexpr char kFolderFailed[]        = ".";
 
-// The command line: its help (with where the manual is, on each system) and errors.
+// The command line's help, in English and in Czech (under a Czech locale), with
+// where the manual is on each system; its synopsis is the manual page's.
 inline constexpr char kUsage[]               =
-    "Usage: fotoplet [FOLDER]\n"
+    "Usage: fotoplet [--] [FOLDER]\n"
+    "       fotoplet --help | --version\n"
     "Makes an HTML gallery page of phone photos and their thumbnails, in one\n"
     "window whose texts are in Czech. The window starts in FOLDER (for a file,\n"
     "in its folder), else in the current folder.\n"
+    "\n"
+    "Vytvoř galerii (L->H) walks the thumbnails in the subfolder low/ of the\n"
+    "current folder, finds each one's full picture in high/ by the first 11\n"
+    "characters of its name, and writes the page (index.htm) into the current\n"
+    "folder. Vytvoř galerii (H->L) walks a chosen folder of full pictures, finds\n"
+    "their thumbnails in a second chosen folder, writes the page into the first\n"
+    "one and creates there the empty folders low/ and high/, which the page's\n"
+    "links point into.\n"
     "\n"
     "Options:\n"
     "  -h, --help  show this help and exit\n"
     "  --version   show the version and exit\n"
     "  --          end of the options: a FOLDER after it may begin with '-'\n"
     "\n";
+inline constexpr char kUsageCzech[]          =
+    "Použití: fotoplet [--] [SLOŽKA]\n"
+    "         fotoplet --help | --version\n"
+    "Vytvoří HTML stránku s galerií z fotek z mobilu a jejich náhledů, v jednom\n"
+    "okně s českými texty. Okno začne ve SLOŽCE (u souboru ve složce, ve které\n"
+    "leží), jinak v aktuální složce.\n"
+    "\n"
+    "Vytvoř galerii (L->H) projde náhledy v podsložce low/ aktuální složky, ke\n"
+    "každému najde v high/ fotku v plné kvalitě podle prvních 11 znaků názvu\n"
+    "a stránku (index.htm) zapíše do aktuální složky. Vytvoř galerii (H->L)\n"
+    "projde zvolenou složku s fotkami, k nim najde náhledy ve druhé zvolené\n"
+    "složce, stránku zapíše do první z nich a vytvoří v ní prázdné podsložky\n"
+    "low/ a high/, na které vedou odkazy stránky.\n"
+    "\n"
+    "Volby:\n"
+    "  -h, --help  vypíše tuto nápovědu a skončí\n"
+    "  --version   vypíše verzi a skončí\n"
+    "  --          konec voleb: SLOŽKA za ním smí začínat znakem „-“\n"
+    "\n";
 inline constexpr char kManualOnWindows[]     =
     "CTIMNE.txt beside fotoplet.exe tells more, in Czech.";
+inline constexpr char kManualOnWindowsCzech[] =
+    "Více řekne soubor CTIMNE.txt vedle fotoplet.exe.";
 inline constexpr char kManualOnLinux[]       =
     "The manual: man fotoplet (in Czech: man -L cs fotoplet).";
+inline constexpr char kManualOnLinuxCzech[]  =
+    "Manuál: man -L cs fotoplet (anglicky: man fotoplet).";
+// The command line's errors.
 inline constexpr char kUnknownOptionBefore[] = "unknown option '";
 inline constexpr char kUnknownOptionAfter[]  = "'";
 inline constexpr char kTooManyFolders[]      = "one folder at most, not ";  // then their number

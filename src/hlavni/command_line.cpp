@@ -1,6 +1,7 @@
 #include "hlavni/command_line.h"
 
 #include "gallery/texts.h"
+#include "os/os.h"
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine line;
@@ -27,13 +28,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   return line;
 }
 
-std::string UsageText() {
+std::string UsageText() { return UsageText(os::UserLanguageIsCzech()); }
+
+std::string UsageText(bool czech) {
 #ifdef _WIN32
-  const char* manual = kManualOnWindows;
+  const char* manual = czech ? kManualOnWindowsCzech : kManualOnWindows;
 #else
-  const char* manual = kManualOnLinux;
+  const char* manual = czech ? kManualOnLinuxCzech : kManualOnLinux;
 #endif
-  return std::string(kUsage) + manual + "\n";
+  return std::string(czech ? kUsageCzech : kUsage) + manual + "\n";
 }
 
 std::string VersionText() { return std::string(kApplicationTitle) + " " FOTOPLET_VERSION "\n"; }

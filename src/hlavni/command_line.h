@@ -17,7 +17,8 @@ struct CommandLine {
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // What --help prints: what the program does, how it is started, its options, where
-// its manual is.
+// its manual is; in Czech when the user's language is Czech, else in English.
 std::string UsageText();
+std::string UsageText(bool czech);
 // What --version prints: the name and the version, one line.
 std::string VersionText();

@@ -171,4 +171,8 @@ FolderProblem EnterFolder(const std::string& path);
 // wide command line, so that every name arrives whole).
 std::vector<std::string> Arguments(int argc, char** argv);
 
+// Whether the user's language is Czech: the language of the locale's messages on
+// POSIX systems, the user's interface language on Windows.
+bool UserLanguageIsCzech();
+
 }  // namespace os

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -517,6 +518,20 @@ FolderProblem EnterFolder(const std::string& path) {
 
 std::vector<std::string> Arguments(int argc, char** argv) {
   return std::vector<std::string>(argv + std::min(argc, 1), argv + argc);
+}
+
+// The first of LC_ALL, LC_MESSAGES and LANG that is set and not empty names the
+// messages' locale, as setlocale() reads them; Czech is "cs" alone or followed by
+// a territory, a code set or a modifier ("cs_CZ.UTF-8"), not a longer code ("csb").
+bool UserLanguageIsCzech() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr || *value == '\0') continue;
+    const std::string_view locale(value);
+    return locale.substr(0, 2) == "cs" &&
+           (locale.size() == 2 || locale[2] == '_' || locale[2] == '.' || locale[2] == '@');
+  }
+  return false;
 }
 
 }  // namespace os

@@ -219,4 +219,6 @@ std::vector<std::string> Arguments(int, char**) {
   return arguments;
 }
 
+bool UserLanguageIsCzech() { return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_CZECH; }
+
 }  // namespace os
