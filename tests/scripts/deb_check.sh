@@ -41,7 +41,17 @@ for expected in Package=fotoplet "Version=$version" Architecture=amd64 Section=g
 done
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer: $(field Maintainer)"
 [ -n "$(field Homepage)" ] || fail "no Homepage"
+# The description as the source has it: the summary, then the long text line by line,
+# each after a space, an empty line as " ." (quotes and all).
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+summary=$(sed -n 's/^set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "\(.*\)")$/\1/p' \
+  "$source_dir/packaging/CMakeLists.txt")
+[ -n "$summary" ] || fail "no summary found in packaging/CMakeLists.txt"
+expected=$(echo "$summary"
+  sed -e 's/^$/./' -e 's/^/ /' "$source_dir/packaging/description.txt")
 description=$(field Description)
+[ "$description" = "$expected" ] || fail "the description is not the source's:
+$(diff <(echo "$expected") <(echo "$description"))"
 [ "$(wc -l <<<"$description")" -ge 4 ] || fail "the description has no long part: $description"
 
 # lintian: infos are shown, errors and warnings fail.
