@@ -38,8 +38,32 @@ installed=$(cd "$usr" && find . -type f -printf '%P\n' | LC_ALL=C sort)
 $(diff <(echo "$expected") <(echo "$installed"))"
 [ "$(find "$root" -mindepth 1 -maxdepth 1)" = "$usr" ] || fail "files outside the prefix"
 [ -x "$usr/bin/fotoplet" ] || fail "bin/fotoplet is not executable"
-cmp -s "$usr/share/doc/fotoplet/README.md" "$source/README.md" || fail "README.md differs"
 cmp -s "$usr/share/doc/fotoplet/LICENSE" "$source/LICENSE" || fail "LICENSE differs"
+
+# The user's README: the repository's README up to the line that ends its user's part,
+# which says what the program does, how to start it in a folder, both runs and where
+# each writes, and the 11-character rule; it links to no file that is not installed
+# beside it and names no folder of the source tree.
+readme=$usr/share/doc/fotoplet/README.md
+marker="<!-- The user's part ends here. -->"
+grep -qxF "$marker" "$source/README.md" || fail "the README has no line '$marker'"
+sed "/^$marker\$/,\$d" "$source/README.md" | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}' >"$work/user.md"
+cmp -s "$readme" "$work/user.md" || fail "the installed README is not the README's user part:
+$(diff "$work/user.md" "$readme")"
+for heading in '# Fotoplet' '## Starting in a folder' '## The two runs, and where each writes' \
+  '## How pictures pair'; do
+  grep -qxF "$heading" "$readme" || fail "the installed README lacks '$heading'"
+done
+for text in 'first 11 characters' 'home folder' 'Open in Fotoplet' 'Vytvoř galerii (L->H)' \
+  'Vytvoř galerii (H->L)'; do
+  grep -qF -- "$text" "$readme" || fail "the installed README lacks '$text'"
+done
+targets=$(grep -o '](\([^)]*\))' "$readme" | sed 's/^](\(.*\))$/\1/' | grep -v '^[a-z]*://' || true)
+for target in $targets; do
+  [ -e "$usr/share/doc/fotoplet/$target" ] || fail "the installed README links to $target, not installed"
+done
+! grep -nE '(^|[^a-z])(docs|examples|scripts|tests|src|build)/' "$readme" ||
+  fail "the installed README names folders of the source tree"
 
 # The desktop entry: valid, and the keys a menu and a task bar need.
 desktop=$usr/share/applications/fotoplet.desktop
