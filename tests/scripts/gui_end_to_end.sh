@@ -171,7 +171,7 @@ kill "$watcher"
 watcher=
 
 # The desktop entry's Exec line with its %f filled in as a launcher does for a folder
-# chosen with "Open with", started from "/": the window opens in that folder, and
+# chosen with a file manager's "Open With", started from "/": the window opens in that folder, and
 # Alt+L writes the page there. The entry names the program "fotoplet", found on PATH.
 ln -s "$(realpath "$program")" "$tools/fotoplet"
 touch_in "$work/Dovolená 2024/low" DSC00003ccc.jpg

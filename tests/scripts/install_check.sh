@@ -100,14 +100,27 @@ for lang in en cs; do
     'Alt+L' 'Alt+H' 'Alt+S' 'Alt+K' '--help' '--version')
   if [ "$lang" = en ]; then
     texts+=('fotoplet - make an HTML gallery page' 'fotoplet [--] [FOLDER]' 'STARTING IN A FOLDER'
-      'Open with' 'first 11 characters of their names agree' 'each pairs with the first')
+      'Open in Fotoplet' 'first 11 characters of their names agree' 'each pairs with the first'
+      'works in the home folder until a folder is chosen' 'each of its five colours')
   else
     texts+=('fotoplet - HTML stránka s galerií' 'fotoplet [--] [SLOŽKA]' 'SPUŠTĚNÍ VE SLOŽCE'
-      'Otevřít pomocí' 'shoduje prvních 11 znaků jejich názvů' 'každý se spáruje s prvním')
+      'Otevřít ve Fotopletu' 'shoduje prvních 11 znaků jejich názvů' 'každý se spáruje s prvním'
+      'pracuje program v domovské složce, dokud' 'každou z jejích pěti barev'
+      'název kratší než 11 znaků')
   fi
   for text in "${texts[@]}"; do
     grep -qF -- "$text" "$work/man.txt" || fail "the manual page ($lang) lacks '$text'"
   done
+  # --help in the same language gives the same synopsis, line by line.
+  locale=C.UTF-8
+  [ "$lang" = en ] || locale=cs_CZ.UTF-8
+  usage=$(LC_ALL=$locale "$usr/bin/fotoplet" --help) || fail "fotoplet --help failed"
+  synopsis=$(sed -n '1s/^[^:]*: *//p; 2s/^ *//p' <<<"$usage")
+  [ "$(wc -l <<<"$synopsis")" = 2 ] || fail "--help ($lang) has no synopsis: $usage"
+  while read -r line; do
+    grep -qxF " $line" <(sed 's/^ *\(.*\)/ \1/' "$work/man.txt") ||
+      fail "the manual page ($lang) lacks the synopsis line of --help: $line"
+  done <<<"$synopsis"
 done
 LC_ALL=C.UTF-8 MANPATH=$usr/share/man man -L cs fotoplet 2>/dev/null | grep -q 'JAK SE SNÍMKY PÁRUJÍ' ||
   fail "man -L cs fotoplet does not show the Czech page"
