@@ -1,4 +1,4 @@
-// The program's command line: `fotoplet [FOLDER]`, --help, --version, and "--"
+// The program's command line: `fotoplet [--] [FOLDER]`, --help, --version, and "--"
 // before a folder whose name begins with "-".
 #pragma once
 

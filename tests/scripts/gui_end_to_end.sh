@@ -45,21 +45,26 @@ set -e
 [ "$(printf '%s\n' "$message" | wc -l)" -eq 1 ] || fail "no display: '$message'"
 [[ "$message" == fotoplet:* ]] || fail "no display: '$message'"
 
-# --help and --version: on standard output, status 0, no display needed. An unknown
-# option: the usage on standard error, status 2; "--" ends the options.
+# --help and --version: on standard output, status 0, no display needed; the help in
+# English, or in Czech under a Czech locale. An unknown option: the usage on standard
+# error, status 2; "--" ends the options.
 version=$(env -u DISPLAY "$program" --version) || fail "--version: exit status $?"
 [[ "$version" =~ ^Fotoplet\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version: '$version'"
-usage=$(env -u DISPLAY "$program" --help) || fail "--help: exit status $?"
-grep -q '^Usage: fotoplet \[FOLDER\]$' <<<"$usage" || fail "--help: '$usage'"
+usage=$(env -u DISPLAY LC_ALL=C.UTF-8 "$program" --help) || fail "--help: exit status $?"
+grep -q '^Usage: fotoplet \[--\] \[FOLDER\]$' <<<"$usage" || fail "--help: '$usage'"
 grep -q 'man fotoplet' <<<"$usage" || fail "--help names no manual: '$usage'"
+usage=$(env -u DISPLAY LC_ALL=cs_CZ.UTF-8 "$program" --help 2>/dev/null) ||
+  fail "--help in Czech: exit status $?"
+grep -q '^Použití: fotoplet \[--\] \[SLOŽKA\]$' <<<"$usage" || fail "--help in Czech: '$usage'"
+grep -q 'man -L cs fotoplet' <<<"$usage" || fail "--help in Czech names no manual: '$usage'"
 set +e
-env -u DISPLAY "$program" --bogus >"$work/out" 2>"$work/err"
+env -u DISPLAY LC_ALL=C.UTF-8 "$program" --bogus >"$work/out" 2>"$work/err"
 status=$?
 set -e
 [ "$status" -eq 2 ] || fail "an unknown option: exit status $status"
 [ ! -s "$work/out" ] || fail "an unknown option printed on standard output"
 [ "$(head -n 1 "$work/err")" = "fotoplet: unknown option '--bogus'" ] || fail "$(cat "$work/err")"
-grep -q '^Usage: fotoplet \[FOLDER\]$' "$work/err" || fail "an unknown option: no usage"
+grep -q '^Usage: fotoplet \[--\] \[FOLDER\]$' "$work/err" || fail "an unknown option: no usage"
 rm -f "$work/out" "$work/err"
 
 # The start folder: low/ and high/ with one pair and one thumbnail alone;
