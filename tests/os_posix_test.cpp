@@ -250,7 +250,7 @@ TEST(PosixPaths, LongerThanPathMax) {
     os::PageFile page;
     ASSERT_TRUE(page.Create(path + "/page.htm"));
     EXPECT_TRUE(page.Write("a\n", 2));
-    EXPECT_TRUE(page.Close());
+    EXPECT_TRUE(page.Commit());
     EXPECT_EQ(os::ListSubfolders(path), std::vector<std::string>{"sub"});
     EXPECT_EQ(os::ListPlainFiles(path), std::vector<std::string>{"page.htm"});
     EXPECT_EQ(DirectorySearch(path, "*.HTM"), std::vector<std::string>{"page.htm"});

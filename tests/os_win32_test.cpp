@@ -253,14 +253,14 @@ TEST(Win32PageFile, TextModeCreateAndTruncate) {
   os::PageFile file;
   ASSERT_TRUE(file.Create(path));
   EXPECT_TRUE(file.Write("a\nb\r\n\n", 6));
-  EXPECT_TRUE(file.Close());
+  EXPECT_TRUE(file.Commit());
   EXPECT_EQ(ReadFile(folder.path() / "page.htm"), "a\r\nb\r\r\n\r\n");
   EXPECT_FALSE(file.Write("x", 1));  // closed
-  EXPECT_FALSE(file.Close());
+  EXPECT_FALSE(file.Commit());
 
   ASSERT_TRUE(file.Create(path));  // an existing file is truncated
   EXPECT_TRUE(file.Write("c", 1));
-  EXPECT_TRUE(file.Close());
+  EXPECT_TRUE(file.Commit());
   EXPECT_EQ(ReadFile(folder.path() / "page.htm"), "c");
 
   EXPECT_FALSE(file.Create(folder.text() + "\\a\"b.htm"));  // a name Windows refuses
@@ -296,7 +296,7 @@ TEST(Win32PageFile, StoredNameDropsWhatWindowsDrops) {
   for (const char* typed : {"dir\\index.htm.", "dir\\index.htm  "}) {
     os::PageFile page;
     ASSERT_TRUE(page.Create(typed)) << typed;
-    EXPECT_TRUE(page.Close());
+    EXPECT_TRUE(page.Commit());
     EXPECT_EQ(os::ListPlainFiles("dir"), std::vector<std::string>{"index.htm"}) << typed;
   }
 }
@@ -369,7 +369,7 @@ TEST(Win32PageFile, RefusesDevicesAndFolders) {
     os::PageFile file;
     ASSERT_TRUE(file.Create(in + name)) << name;
     EXPECT_TRUE(file.Write("y\n", 2));
-    EXPECT_TRUE(file.Close());
+    EXPECT_TRUE(file.Commit());
     EXPECT_EQ(ReadFile(folder.path() / name), "y\r\n") << name;
   }
 }
