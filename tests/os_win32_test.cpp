@@ -374,4 +374,25 @@ TEST(Win32PageFile, RefusesDevicesAndFolders) {
   }
 }
 
+// The command line as the C run-time splits it, with a quoted path's trailing
+// backslash given back (its closing quote, escaped by it, would end the name in '"').
+TEST(Win32CommandLine, Arguments) {
+  const struct {
+    const wchar_t* line;
+    std::vector<std::string> arguments;
+  } cases[] = {
+      {L"fotoplet.exe", {}},
+      {L"fotoplet.exe D:\\Fotky", {"D:\\Fotky"}},
+      {L"fotoplet.exe \"D:\\Fotky 2024\\\"", {"D:\\Fotky 2024\\"}},
+      {L"fotoplet.exe \"D:\\Fotky 2024\\\\\"", {"D:\\Fotky 2024\\"}},
+      {L"fotoplet.exe \"C:\\\"", {"C:\\"}},
+      {L"\"C:\\Program Files\\fotoplet.exe\" \"D:\\Dovolená 😀\"", {"D:\\Dovolená 😀"}},
+      {L"fotoplet.exe a b", {"a", "b"}},
+      {L"fotoplet.exe --help", {"--help"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(os::SplitCommandLine(c.line), c.arguments) << os::Utf8(c.line);
+  }
+}
+
 }  // namespace

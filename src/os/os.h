@@ -178,8 +178,18 @@ enum class FolderProblem { Entered, Missing, NotAFolder, Denied, Failed };
 // Makes `path` the current directory, or says why it cannot; a path of any length.
 FolderProblem EnterFolder(const std::string& path);
 
+// Where the program's own texts go on a terminal.
+enum class Stream { Output, Error };
+// Tells the user who started the program `text` (UTF-8, "\n" a line break) on
+// `stream`. On Windows, where a window program has no streams unless it was given
+// them, the text goes to the console the program was started from, or when there
+// is none to a message box captioned `caption` (with the error icon for
+// Stream::Error). False when it could not be written.
+bool TellUser(Stream stream, const std::string& text, const std::string& caption);
+
 // The program's arguments after its own name, in UTF-8 (on Windows read from the
-// wide command line, so that every name arrives whole).
+// wide command line, so that every name arrives whole, and with the backslash
+// that a quoted path's closing quote made into a '"' given back: "D:\Fotky\").
 std::vector<std::string> Arguments(int argc, char** argv);
 
 }  // namespace os

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <new>
@@ -636,6 +637,12 @@ FolderProblem EnterFolder(const std::string& path) {
     default:
       return FolderProblem::Failed;
   }
+}
+
+bool TellUser(Stream stream, const std::string& text, const std::string&) {
+  std::FILE* const out = stream == Stream::Error ? stderr : stdout;
+  std::fputs(text.c_str(), out);
+  return std::fflush(out) == 0 && !std::ferror(out);
 }
 
 std::vector<std::string> Arguments(int argc, char** argv) {

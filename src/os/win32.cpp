@@ -272,16 +272,69 @@ FolderProblem EnterFolder(const std::string& path) {
   }
 }
 
+// Standard error or output when the program was given one (redirected to a file or
+// a pipe, or a console), else the console of the program that started it, else a box.
+bool TellUser(Stream stream, const std::string& text, const std::string& caption) {
+  HANDLE handle = GetStdHandle(stream == Stream::Error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+  bool attached = false;
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE ||
+      GetFileType(handle) == FILE_TYPE_UNKNOWN) {
+    handle = INVALID_HANDLE_VALUE;
+    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+      attached = true;
+      handle = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    }
+  }
+  if (handle == INVALID_HANDLE_VALUE) {
+    if (attached) FreeConsole();
+    const UINT icon = stream == Stream::Error ? MB_ICONERROR : MB_ICONINFORMATION;
+    MessageBoxW(nullptr, Wide(text).c_str(), Wide(caption).c_str(), MB_OK | icon);
+    return true;
+  }
+  const std::string lines = WithCrLf(text.data(), text.size());
+  bool written = true;
+  DWORD mode = 0;
+  if (GetConsoleMode(handle, &mode)) {  // characters, whatever the console's code page
+    const std::wstring wide = Wide(lines);
+    DWORD done = 0;
+    written = WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &done, nullptr) &&
+              done == wide.size();
+  } else {  // a file or a pipe: UTF-8
+    const char* rest = lines.data();
+    std::size_t left = lines.size();
+    while (written && left > 0) {
+      DWORD done = 0;
+      written = WriteFile(handle, rest, static_cast<DWORD>(left), &done, nullptr) && done > 0;
+      rest += done;
+      left -= done;
+    }
+  }
+  if (attached) {
+    CloseHandle(handle);
+    FreeConsole();
+  }
+  return written;
+}
+
 // The wide command line split as the C run-time splits it; argv, in the ANSI code
-// page, would lose every character outside it.
-std::vector<std::string> Arguments(int, char**) {
+// page, would lose every character outside it. A '"' cannot be in a Windows name:
+// one that ends an argument is the quote that a backslash before it escaped, as
+// in "D:\Fotky 2024\", and stands for that backslash.
+std::vector<std::string> SplitCommandLine(const std::wstring& commandLine) {
   std::vector<std::string> arguments;
   int count = 0;
-  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  wchar_t** wide = CommandLineToArgvW(commandLine.c_str(), &count);
   if (wide == nullptr) return arguments;
-  for (int i = 1; i < count; ++i) arguments.push_back(Utf8(wide[i]));
+  for (int i = 1; i < count; ++i) {
+    std::wstring argument = wide[i];
+    if (!argument.empty() && argument.back() == L'"') argument.back() = L'\\';
+    arguments.push_back(Utf8(argument));
+  }
   LocalFree(wide);
   return arguments;
 }
+
+std::vector<std::string> Arguments(int, char**) { return SplitCommandLine(GetCommandLineW()); }
 
 }  // namespace os
