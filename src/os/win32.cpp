@@ -137,16 +137,16 @@ bool PageFile::Create(const std::string& path) {
   std::size_t folderEnd = path.find_last_of("\\/") + 1;  // 0 when there is no folder part
   if (folderEnd == 0 && path.size() >= 2 && path[1] == ':') folderEnd = 2;  // "C:name"
   static unsigned counter = 0;
+  target_ = path;
   for (int attempt = 0; attempt < 100; ++attempt) {
     const unsigned long mark = GetTickCount() * 7919ul + GetCurrentProcessId() + ++counter;
-    const std::string name =
+    temporary_ =
         path.substr(0, folderEnd) + "~fotoplet-" + std::to_string(mark % 1000000007ul) + ".tmp";
-    HANDLE file = CreateFileW(Wide(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+    // Nothing that may fail comes after the file is made: a discarded page removes it.
+    HANDLE file = CreateFileW(Wide(temporary_).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                               CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
       handle_ = reinterpret_cast<std::intptr_t>(file);
-      temporary_ = name;
-      target_ = path;
       return true;
     }
     if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) break;
@@ -174,11 +174,11 @@ bool PageFile::Write(const char* data, std::size_t size) {
 // one had (hidden, archive).
 bool PageFile::Commit() {
   if (handle_ == -1) return false;
+  const std::wstring temporary = Wide(temporary_), target = Wide(target_);  // may throw
   HANDLE file = AsHandle(handle_);
   handle_ = -1;
   const bool flushed = FlushFileBuffers(file) != 0;
   const bool closed = CloseHandle(file) != 0;
-  const std::wstring temporary = Wide(temporary_), target = Wide(target_);
   const DWORD old = GetFileAttributesW(target.c_str());
   const DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
                      FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
@@ -194,11 +194,15 @@ bool PageFile::Commit() {
   return false;
 }
 
+// Also while a failed run unwinds, when its other memory has been given back.
 void PageFile::Discard() {
   if (handle_ == -1) return;
   CloseHandle(AsHandle(handle_));
   handle_ = -1;
-  DeleteFileW(Wide(temporary_).c_str());
+  try {
+    DeleteFileW(Wide(temporary_).c_str());
+  } catch (const std::bad_alloc&) {
+  }
 }
 
 std::string StoredName(const std::string& path) {
