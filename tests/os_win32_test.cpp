@@ -374,6 +374,43 @@ TEST(Win32PageFile, RefusesDevicesAndFolders) {
   }
 }
 
+// A page is put in place whole: until Commit the old page stays as it was, a
+// discarded page leaves nothing behind, the page put in place keeps the old one's
+// hidden attribute, and a read-only page is refused and left alone.
+TEST(Win32PageFile, ReplacedWholeOrNotAtAll) {
+  TempFolder folder;
+  const std::string path = folder.text() + "\\page.htm";
+  testing_support::WriteFile(folder.path(), "page.htm", "old");
+  {
+    os::PageFile file;
+    ASSERT_TRUE(file.Create(path));
+    EXPECT_TRUE(file.Write("new\n", 4));
+    EXPECT_EQ(ReadFile(folder.path() / "page.htm"), "old");
+    file.Discard();
+    EXPECT_FALSE(file.Commit());  // nothing begun
+  }
+  EXPECT_EQ(ReadFile(folder.path() / "page.htm"), "old");
+  EXPECT_EQ(os::ListPlainFiles(folder.text()), std::vector<std::string>{"page.htm"});
+
+  ASSERT_TRUE(SetFileAttributesW(os::Wide(path).c_str(), FILE_ATTRIBUTE_HIDDEN));
+  {
+    os::PageFile file;
+    ASSERT_TRUE(file.Create(path));
+    EXPECT_TRUE(file.Write("new\n", 4));
+    EXPECT_TRUE(file.Commit());
+  }
+  EXPECT_EQ(ReadFile(folder.path() / "page.htm"), "new\r\n");
+  EXPECT_TRUE(GetFileAttributesW(os::Wide(path).c_str()) & FILE_ATTRIBUTE_HIDDEN);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+
+  ASSERT_TRUE(SetFileAttributesW(os::Wide(path).c_str(), FILE_ATTRIBUTE_READONLY));
+  os::PageFile file;
+  EXPECT_FALSE(file.Create(path));
+  EXPECT_EQ(ReadFile(folder.path() / "page.htm"), "new\r\n");
+  SetFileAttributesW(os::Wide(path).c_str(), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
 // The command line as the C run-time splits it, with a quoted path's trailing
 // backslash given back (its closing quote, escaped by it, would end the name in '"').
 TEST(Win32CommandLine, Arguments) {
