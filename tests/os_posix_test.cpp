@@ -270,6 +270,9 @@ TEST(PosixPaths, LongerThanPathMax) {
   EXPECT_FALSE(os::CreateFolder(missing + "/sub"));
   EXPECT_FALSE(os::ChangeCurrentDirectory(missing));
   EXPECT_TRUE(os::ListSubfolders(missing).empty());
+  os::NameList none;
+  EXPECT_TRUE(os::ListPlainFiles(missing, none)) << "a missing folder is no unreadable one";
+  EXPECT_TRUE(none.empty());
   EXPECT_EQ(os::CurrentDirectory(), here.text());
 }
 

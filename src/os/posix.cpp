@@ -86,6 +86,10 @@ class Located {
 // opendir() for a path of any length.
 DIR* OpenFolder(const std::string& path) {
   const Located at(path);
+  if (at.folder() == -1) {
+    errno = at.error();  // why the way there failed, not EBADF
+    return nullptr;
+  }
   const int fd = openat(at.folder(), at.name(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return nullptr;
   DIR* dir = fdopendir(fd);
@@ -425,7 +429,8 @@ int CreateBeside(int folder, const std::string& name, std::string& created) {
   struct stat old;
   if (fstatat(folder, name.c_str(), &old, 0) == 0) {
     if (fchown(fd, old.st_uid, old.st_gid) != 0) {
-      // Only the owner's own groups may be given: the owner stays whoever writes.
+      // Allowed to the superuser alone (and to an owner for its own groups): else the
+      // page belongs to whoever writes it, with the old page's permissions.
     }
     if (fchmod(fd, old.st_mode & 07777) != 0) {
       close(fd);
