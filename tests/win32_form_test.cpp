@@ -375,7 +375,7 @@ namespace {
 // What a watcher thread found of a message box captioned "Fotoplet", which it closes.
 struct BoxWatch {
   bool found = false;
-  bool icon = false;  // an icon control in the box
+  bool icon = false;  // an icon shown in the box
   std::wstring text;
 };
 
@@ -384,8 +384,9 @@ BOOL CALLBACK LookAtBoxPart(HWND part, LPARAM watchAddress) {
   wchar_t name[32] = L"";
   GetClassNameW(part, name, 32);
   if (std::wstring(name) == L"Static") {
-    if ((GetWindowLongW(part, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
-      watch->icon = true;
+    const LONG style = GetWindowLongW(part, GWL_STYLE);
+    if ((style & SS_TYPEMASK) == SS_ICON) {
+      watch->icon |= (style & WS_VISIBLE) != 0 && SendMessageW(part, STM_GETICON, 0, 0) != 0;
     } else {
       wchar_t text[512] = L"";
       GetWindowTextW(part, text, 512);
@@ -401,7 +402,7 @@ DWORD WINAPI WatchForBox(void* watchAddress) {
   for (int tries = 0; tries < 200 && !watch->found; ++tries) {
     Sleep(100);
     HWND box = FindWindowW(L"#32770", L"Fotoplet");
-    if (box == nullptr) continue;
+    if (box == nullptr || !IsWindowVisible(box)) continue;  // shown once it is set up
     watch->found = true;
     EnumChildWindows(box, LookAtBoxPart, reinterpret_cast<LPARAM>(watch));
     PostMessageW(box, WM_COMMAND, IDOK, 0);
