@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <string_view>
@@ -341,25 +342,24 @@ void PutInListingOrder(NameList& names) {
 // False when the folder is there but cannot be read; no folder lists nothing.
 bool ListEntries(const std::string& folder, mode_t type, NameList& names) {
   names.Clear();
-  DIR* dir = OpenFolder(folder);
+  // Closed however the listing ends: room for the names may run out half-way.
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(OpenFolder(folder), closedir);
   if (dir == nullptr) return errno == ENOENT || errno == ENOTDIR;
   struct stat info;
-  if (fstat(dirfd(dir), &info) == 0 && info.st_size > 0) {
+  if (fstat(dirfd(dir.get()), &info) == 0 && info.st_size > 0) {
     const std::size_t bytes =
         std::min<std::size_t>(static_cast<std::size_t>(info.st_size), 64 << 20);
     names.Reserve(bytes / 16 * 2, bytes);
   }
   for (;;) {
     errno = 0;  // readdir's only way of telling its end from a failure
-    const dirent* entry = readdir(dir);
+    const dirent* entry = readdir(dir.get());
     if (entry == nullptr) break;
     if (entry->d_name[0] == '.') continue;  // hidden entries, "." and ".."
-    if (!IsOfType(dirfd(dir), *entry, type)) continue;
+    if (!IsOfType(dirfd(dir.get()), *entry, type)) continue;
     names.Add(entry->d_name);
   }
-  const bool read = errno == 0;
-  closedir(dir);
-  if (!read) {
+  if (errno != 0) {
     names.Clear();
     return false;
   }

@@ -5,6 +5,7 @@
 
 #include <shellapi.h>  // after windows.h, which it needs
 
+#include <memory>
 #include <new>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,8 @@ bool ListEntries(const std::string& folder, DWORD wanted, DWORD unwanted,
         return false;
     }
   }
+  // Closed however the listing ends: room for the names may run out half-way.
+  const std::unique_ptr<void, BOOL(WINAPI*)(HANDLE)> closer(search, FindClose);
   do {
     const std::wstring_view name = found.cFileName;
     if ((found.dwFileAttributes & wanted) == wanted && (found.dwFileAttributes & unwanted) == 0 &&
@@ -52,7 +55,6 @@ bool ListEntries(const std::string& folder, DWORD wanted, DWORD unwanted,
     }
   } while (FindNextFileW(search, &found));
   const bool read = GetLastError() == ERROR_NO_MORE_FILES;
-  FindClose(search);
   if (!read) names.clear();
   return read;
 }
