@@ -11,19 +11,23 @@
 #include "hlavni/hlavni.h"
 #include "hlavni/open_folder.h"
 #include "os/os.h"
+#include "text/utf8.h"
 
 int main(int argc, char** argv) {
   os::PrepareProcess();
   const CommandLine command = ParseCommandLine(os::Arguments(argc, argv));
+  // What the command line asks for besides the window goes where the user started
+  // the program (on Windows, that may be a message box); a name the user gave is
+  // written with its control characters escaped.
   switch (command.action) {
     case CommandLine::Help:
-      std::fputs(UsageText().c_str(), stdout);
-      return std::fflush(stdout) == 0 ? 0 : 1;
+      return os::TellUser(os::Stream::Output, UsageText(), kApplicationTitle) ? 0 : 1;
     case CommandLine::Version:
-      std::fputs(VersionText().c_str(), stdout);
-      return std::fflush(stdout) == 0 ? 0 : 1;
+      return os::TellUser(os::Stream::Output, VersionText(), kApplicationTitle) ? 0 : 1;
     case CommandLine::Wrong:
-      std::fprintf(stderr, "fotoplet: %s\n%s", command.error.c_str(), UsageText().c_str());
+      os::TellUser(os::Stream::Error,
+                   "fotoplet: " + text::ForTerminal(command.error) + "\n" + UsageText(),
+                   kApplicationTitle);
       return 2;
     case CommandLine::Run:
       break;
@@ -32,7 +36,9 @@ int main(int argc, char** argv) {
   // told on stderr and, once there is a display, in a message box.
   std::optional<std::string> folderProblem;
   if (command.folder) folderProblem = EnterFolderOf(*command.folder);
-  if (folderProblem) std::fprintf(stderr, "fotoplet: %s\n", folderProblem->c_str());
+  if (folderProblem) {
+    std::fprintf(stderr, "fotoplet: %s\n", text::ForTerminal(*folderProblem).c_str());
+  }
   std::string reason;
   if (!application::Initialize(&reason)) {
     std::fprintf(stderr, "fotoplet: %s\n", reason.c_str());

@@ -59,6 +59,7 @@ class FakeView : public FormView {
     shown.emplace_back(id, directory);
   }
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  void ShowError(const std::string& text) override { errors.push_back(text); }
   void Close() override { closed = true; }
 
   int height = kForm.clientHeight + kForm.frameHeight;
@@ -67,6 +68,7 @@ class FakeView : public FormView {
   std::string lowDir = "/fotky/low";
   std::vector<std::pair<Control, std::string>> shown;  // ShowDirectory's calls
   std::vector<std::string> messages;
+  std::vector<std::string> errors;  // shown as errors, with the toolkit's error mark
   bool closed = false;
 };
 
@@ -317,8 +319,9 @@ TEST(TFhlavni, DroppedFolderOpensInBothLists) {
   EXPECT_EQ(view.highDir, low);
   EXPECT_EQ(view.lowDir, low);
   EXPECT_EQ(os::CurrentDirectory(), low);
-  EXPECT_EQ(view.messages, std::vector<std::string>{"Složku „" + missing +
-                                                    "“ nelze otevřít: taková složka neexistuje."});
+  EXPECT_EQ(view.errors, std::vector<std::string>{"Složku „" + missing +
+                                                  "“ nelze otevřít: taková složka neexistuje."});
+  EXPECT_TRUE(view.messages.empty());
   EXPECT_FALSE(fs::exists(missing));
   fs::current_path(before);
 }

@@ -6,10 +6,16 @@
 
 #include <algorithm>
 #ifndef _WIN32
+#include <limits.h>
 #include <unistd.h>
+#else
+#include <windows.h>
 #endif
 
 #include "os/os.h"
+#ifdef _WIN32
+#include "os/wide.h"
+#endif
 #include "test_support.h"
 
 namespace {
@@ -89,6 +95,25 @@ TEST_F(OpenFolder, OneThatCannotBeOpenedChangesAndCreatesNothing) {
   EXPECT_EQ(Contents(temp.path()), contents);
 }
 
+#ifdef _WIN32
+// "C:name" names a file in drive C:'s own current folder, which need not be the
+// process's: the folder entered is that one.
+TEST_F(OpenFolder, AFileOnADriveWithoutAFolder) {
+  TempFolder temp;
+  WriteFile(temp.path(), "DSC00001abc.jpg");
+  const std::string drive = temp.text().substr(0, 2);
+  if (drive[1] != ':' || drive == "Z:" || !fs::is_directory("Z:\\")) {
+    GTEST_SKIP() << "no second drive beside " << drive;
+  }
+  // The drive's current folder, kept where Windows keeps it for the other drives.
+  ASSERT_TRUE(SetEnvironmentVariableW(os::Wide("=" + drive).c_str(), temp.path().c_str()));
+  fs::current_path("Z:\\");
+  EXPECT_EQ(EnterFolderOf(drive + "DSC00001abc.jpg"), std::nullopt);
+  EXPECT_TRUE(SameFolder(fs::current_path(), temp.path())) << fs::current_path();
+  SetEnvironmentVariableW(os::Wide("=" + drive).c_str(), nullptr);
+}
+#endif
+
 TEST(FolderMessage, NamesTheFolderAndWhy) {
   const std::string name = "Dovolená 2024";
   EXPECT_EQ(FolderMessage(name, os::FolderProblem::Missing),
@@ -105,6 +130,44 @@ TEST(FolderMessage, NamesTheFolderAndWhy) {
 }
 
 #ifndef _WIN32
+// A folder deeper than PATH_MAX opens as the lists open it, a piece at a time, and
+// one that cannot be opened says why, as a short one does.
+TEST_F(OpenFolder, DeeperThanPathMax) {
+  TempFolder temp;
+  const std::string deep = testing_support::MakeDeepFolder(temp.path(), PATH_MAX + 300);
+  ASSERT_FALSE(deep.empty());
+  ASSERT_TRUE(os::CreateFolder(deep + "/low"));
+  os::PageFile file;
+  ASSERT_TRUE(file.Create(deep + "/a.jpg"));
+  ASSERT_TRUE(file.Commit());
+  const struct {
+    std::string path, entered;
+  } entered[] = {
+      {deep, deep},
+      {deep + "/", deep},
+      {deep + "/low", deep + "/low"},
+      {deep + "/a.jpg", deep},  // a file: its folder
+  };
+  for (const auto& c : entered) {
+    fs::current_path(temp.path());
+    EXPECT_EQ(EnterFolderOf(c.path), std::nullopt) << c.path.size();
+    EXPECT_EQ(os::CurrentDirectory(), c.entered) << c.path.size();
+  }
+  const struct {
+    std::string path, reason;
+  } refused[] = {
+      {deep + "/chybí", ": taková složka neexistuje."},
+      {deep + "/chybí/low", ": taková složka neexistuje."},
+      {deep + "/a.jpg/", ": není to složka."},
+  };
+  for (const auto& c : refused) {
+    fs::current_path(temp.path());
+    EXPECT_EQ(EnterFolderOf(c.path), "Složku „" + c.path + "“ nelze otevřít" + c.reason)
+        << c.path.size();
+    EXPECT_EQ(os::CurrentDirectory(), temp.text());
+  }
+}
+
 // Only where permissions hold: not for the superuser.
 TEST_F(OpenFolder, AFolderWithoutPermissionIsDenied) {
   if (geteuid() == 0) GTEST_SKIP() << "the superuser enters every folder";

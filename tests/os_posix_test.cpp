@@ -3,6 +3,7 @@
 // writes that fail half-way.
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <iconv.h>
 #include <signal.h>
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <clocale>
 #include <cwctype>
+#include <functional>
 #include <optional>
 #include <random>
 #include <set>
@@ -251,7 +253,7 @@ TEST(PosixPaths, LongerThanPathMax) {
     os::PageFile page;
     ASSERT_TRUE(page.Create(path + "/page.htm"));
     EXPECT_TRUE(page.Write("a\n", 2));
-    EXPECT_TRUE(page.Close());
+    EXPECT_TRUE(page.Commit());
     EXPECT_EQ(os::ListSubfolders(path), std::vector<std::string>{"sub"});
     EXPECT_EQ(os::ListPlainFiles(path), std::vector<std::string>{"page.htm"});
     EXPECT_EQ(DirectorySearch(path, "*.HTM"), std::vector<std::string>{"page.htm"});
@@ -269,6 +271,9 @@ TEST(PosixPaths, LongerThanPathMax) {
   EXPECT_FALSE(os::CreateFolder(missing + "/sub"));
   EXPECT_FALSE(os::ChangeCurrentDirectory(missing));
   EXPECT_TRUE(os::ListSubfolders(missing).empty());
+  os::NameList none;
+  EXPECT_TRUE(os::ListPlainFiles(missing, none)) << "a missing folder is no unreadable one";
+  EXPECT_TRUE(none.empty());
   EXPECT_EQ(os::CurrentDirectory(), here.text());
 }
 
@@ -277,7 +282,10 @@ TEST(PosixPaths, LongerThanPathMax) {
 TEST(PosixWrites, FailureAfterTheHeadIsReported) {
   TempFolder here(true);
   for (int i = 0; i < 200; ++i) WriteFile("low", "picture_number_" + std::to_string(i) + ".jpg");
+  const std::string old = "<html>the page as it was</html>";
+  WriteFile(".", "index.htm", old);
   for (bool lowHigh : {true, false}) {
+    WriteFile("low", "index.htm", old);
     const fs::path report = here.path() / "report";
     pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -307,6 +315,8 @@ TEST(PosixWrites, FailureAfterTheHeadIsReported) {
                                     ? cannot + "index.htm|nejde|0"
                                     : cannot + (here.path() / "low" / "index.htm").string() + "|0");
     fs::remove(report);
+    EXPECT_EQ(ReadFile(lowHigh ? "index.htm" : "low/index.htm"), old);  // kept byte for byte
+    EXPECT_FALSE(fs::exists("low/low")) << "folders made for a page not written";
   }
 }
 
@@ -441,6 +451,149 @@ TEST(PosixLanguage, CzechAsTheMessagesLocaleSays) {
     } else {
       unsetenv(variables[i]);
     }
+  }
+}
+
+// Runs `body` as a user whom file permissions bind: this one, or when that is
+// root (whom they do not bind) a child process that has become "nobody". False when
+// no such user can be had.
+bool AsUserBoundByPermissions(const std::function<void()>& body) {
+  if (geteuid() != 0) {
+    body();
+    return true;
+  }
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(77);
+    body();
+    _exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) return false;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's failures are above";
+  return true;
+}
+
+// Every entry in `folder`, hidden ones too.
+std::set<std::string> Everything(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+// A "low" that is there but cannot be read fails the run with a message naming it
+// and the page, and the old page stays; the listing tells such a folder from one
+// that is not there (which lists nothing, as a file under its name does).
+TEST(PosixRuns, UnreadableLowFolderFailsAndKeepsThePage) {
+  TempFolder here(true);
+  WriteFile("low", "IMG_0001.jpg");
+  WriteFile("high", "IMG_0001.jpg");
+  WriteFile(".", "index.htm", "old");
+  fs::permissions(here.path(), fs::perms::all);
+  fs::permissions("index.htm", fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
+                                   ~fs::perms::others_exec);
+  fs::permissions("low", static_cast<fs::perms>(0311));
+  const bool ran = AsUserBoundByPermissions([&] {
+    const struct {
+      const char* folder;
+      bool read;
+      size_t names;
+    } listings[] = {
+        {"low", false, 0}, {"high", true, 1}, {"missing", true, 0}, {"index.htm", true, 0}};
+    for (const auto& listing : listings) {
+      os::NameList names;
+      names.Add("left from before");
+      EXPECT_EQ(os::ListPlainFiles(listing.folder, names), listing.read) << listing.folder;
+      EXPECT_EQ(names.size(), listing.names) << listing.folder;
+    }
+    RecordingHost host;
+    MakeGalleryLowHigh(GallerySettings(), host);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Chyba!\nNelze přečíst složku low, galerie "
+                                                      "index.htm nebyla vytvořena."});
+    EXPECT_TRUE(host.opened.empty());
+    EXPECT_EQ(ReadFile("index.htm"), "old");
+    EXPECT_EQ(Everything("."), (std::set<std::string>{"high", "index.htm", "low"}));
+  });
+  if (!ran) GTEST_SKIP() << "no user whom file permissions bind";
+}
+
+// A page that may not be written is refused with the page's message and left as it
+// was: a read-only page, and any page in a read-only folder (the new page is made
+// beside the old one).
+TEST(PosixWrites, ReadOnlyPagesAndFoldersAreRefused) {
+  TempFolder here(true);
+  WriteFile(".", "readonly.htm", "old");
+  WriteFile("shut", "index.htm", "old");
+  fs::permissions(here.path(), fs::perms::all);
+  fs::permissions("readonly.htm", static_cast<fs::perms>(0444));
+  fs::permissions("shut/index.htm", static_cast<fs::perms>(0666));
+  fs::permissions("shut", static_cast<fs::perms>(0555));
+  const bool ran = AsUserBoundByPermissions([&] {
+    for (const std::string name : {"readonly.htm", "shut/index.htm", "shut/new.htm"}) {
+      GallerySettings settings;
+      settings.fileName = name;
+      RecordingHost host;
+      MakeGalleryLowHigh(settings, host);
+      EXPECT_EQ(host.messages,
+                (std::vector<std::string>{
+                    "Chyba!\nNelze zapsat do souboru(vytvořit soubor) " + name, "nejde"}));
+    }
+    EXPECT_EQ(ReadFile("readonly.htm"), "old");
+    EXPECT_EQ(ReadFile("shut/index.htm"), "old");
+    EXPECT_EQ(Everything("shut"), std::set<std::string>{"index.htm"});
+  });
+  if (!ran) GTEST_SKIP() << "no user whom file permissions bind";
+}
+
+// The page put in place keeps the old page's permissions; a page that is a
+// symbolic link (or a chain of them, relative or absolute, or one to a file not
+// there yet) is written where the link points, and the link stays.
+TEST(PosixWrites, ReplacedPageKeepsPermissionsAndLinks) {
+  TempFolder here(true);
+  WriteFile("sub", "target.htm", "old");
+  WriteFile(".", "private.htm", "old");
+  fs::permissions("private.htm", static_cast<fs::perms>(0640));
+  fs::create_symlink("sub/target.htm", "link.htm");
+  fs::create_symlink("link.htm", "chain.htm");
+  fs::create_symlink(fs::absolute("sub/target.htm"), "absolute.htm");
+  fs::create_symlink("../sub/target.htm", "sub/up.htm");
+  fs::create_symlink("sub/new.htm", "dangling.htm");
+  const struct {
+    const char* page;
+    const char* written;
+  } cases[] = {
+      {"private.htm", "private.htm"},   {"link.htm", "sub/target.htm"},
+      {"chain.htm", "sub/target.htm"},  {"absolute.htm", "sub/target.htm"},
+      {"sub/up.htm", "sub/target.htm"}, {"dangling.htm", "sub/new.htm"},
+  };
+  int run = 0;
+  for (const auto& c : cases) {
+    GallerySettings settings;
+    settings.title = "run " + std::to_string(++run);
+    GalleryPageWriter writer;
+    ASSERT_TRUE(writer.BeginPage(c.page, settings)) << c.page;
+    ASSERT_TRUE(writer.EndPage()) << c.page;
+    EXPECT_NE(ReadFile(c.written).find("<title>" + settings.title + "</title>"), std::string::npos)
+        << c.page;
+  }
+  EXPECT_EQ(fs::status("private.htm").permissions(), static_cast<fs::perms>(0640));
+  for (const char* link : {"link.htm", "chain.htm", "absolute.htm", "sub/up.htm", "dangling.htm"}) {
+    EXPECT_TRUE(fs::is_symlink(link)) << link;
+  }
+  EXPECT_EQ(Everything("sub"), (std::set<std::string>{"new.htm", "target.htm", "up.htm"}));
+  EXPECT_EQ(Everything("."), (std::set<std::string>{"absolute.htm", "chain.htm", "dangling.htm",
+                                                    "link.htm", "private.htm", "sub"}));
+  // A link to a folder, and a loop of links, are no page.
+  fs::create_symlink("sub", "folder.htm");
+  fs::create_symlink("loop2.htm", "loop1.htm");
+  fs::create_symlink("loop1.htm", "loop2.htm");
+  for (const char* page : {"folder.htm", "loop1.htm"}) {
+    os::PageFile file;
+    EXPECT_FALSE(file.Create(page)) << page;
   }
 }
 

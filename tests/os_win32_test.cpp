@@ -264,14 +264,14 @@ TEST(Win32PageFile, TextModeCreateAndTruncate) {
   os::PageFile file;
   ASSERT_TRUE(file.Create(path));
   EXPECT_TRUE(file.Write("a\nb\r\n\n", 6));
-  EXPECT_TRUE(file.Close());
+  EXPECT_TRUE(file.Commit());
   EXPECT_EQ(ReadFile(folder.path() / "page.htm"), "a\r\nb\r\r\n\r\n");
   EXPECT_FALSE(file.Write("x", 1));  // closed
-  EXPECT_FALSE(file.Close());
+  EXPECT_FALSE(file.Commit());
 
   ASSERT_TRUE(file.Create(path));  // an existing file is truncated
   EXPECT_TRUE(file.Write("c", 1));
-  EXPECT_TRUE(file.Close());
+  EXPECT_TRUE(file.Commit());
   EXPECT_EQ(ReadFile(folder.path() / "page.htm"), "c");
 
   EXPECT_FALSE(file.Create(folder.text() + "\\a\"b.htm"));  // a name Windows refuses
@@ -307,7 +307,7 @@ TEST(Win32PageFile, StoredNameDropsWhatWindowsDrops) {
   for (const char* typed : {"dir\\index.htm.", "dir\\index.htm  "}) {
     os::PageFile page;
     ASSERT_TRUE(page.Create(typed)) << typed;
-    EXPECT_TRUE(page.Close());
+    EXPECT_TRUE(page.Commit());
     EXPECT_EQ(os::ListPlainFiles("dir"), std::vector<std::string>{"index.htm"}) << typed;
   }
 }
@@ -380,8 +380,66 @@ TEST(Win32PageFile, RefusesDevicesAndFolders) {
     os::PageFile file;
     ASSERT_TRUE(file.Create(in + name)) << name;
     EXPECT_TRUE(file.Write("y\n", 2));
-    EXPECT_TRUE(file.Close());
+    EXPECT_TRUE(file.Commit());
     EXPECT_EQ(ReadFile(folder.path() / name), "y\r\n") << name;
+  }
+}
+
+// A page is put in place whole: until Commit the old page stays as it was, a
+// discarded page leaves nothing behind, the page put in place keeps the old one's
+// hidden attribute, and a read-only page is refused and left alone.
+TEST(Win32PageFile, ReplacedWholeOrNotAtAll) {
+  TempFolder folder;
+  const std::string path = folder.text() + "\\page.htm";
+  testing_support::WriteFile(folder.path(), "page.htm", "old");
+  {
+    os::PageFile file;
+    ASSERT_TRUE(file.Create(path));
+    EXPECT_TRUE(file.Write("new\n", 4));
+    EXPECT_EQ(ReadFile(folder.path() / "page.htm"), "old");
+    file.Discard();
+    EXPECT_FALSE(file.Commit());  // nothing begun
+  }
+  EXPECT_EQ(ReadFile(folder.path() / "page.htm"), "old");
+  EXPECT_EQ(os::ListPlainFiles(folder.text()), std::vector<std::string>{"page.htm"});
+
+  ASSERT_TRUE(SetFileAttributesW(os::Wide(path).c_str(), FILE_ATTRIBUTE_HIDDEN));
+  {
+    os::PageFile file;
+    ASSERT_TRUE(file.Create(path));
+    EXPECT_TRUE(file.Write("new\n", 4));
+    EXPECT_TRUE(file.Commit());
+  }
+  EXPECT_EQ(ReadFile(folder.path() / "page.htm"), "new\r\n");
+  EXPECT_TRUE(GetFileAttributesW(os::Wide(path).c_str()) & FILE_ATTRIBUTE_HIDDEN);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+
+  ASSERT_TRUE(SetFileAttributesW(os::Wide(path).c_str(), FILE_ATTRIBUTE_READONLY));
+  os::PageFile file;
+  EXPECT_FALSE(file.Create(path));
+  EXPECT_EQ(ReadFile(folder.path() / "page.htm"), "new\r\n");
+  SetFileAttributesW(os::Wide(path).c_str(), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+// The command line as the C run-time splits it, with a quoted path's trailing
+// backslash given back (its closing quote, escaped by it, would end the name in '"').
+TEST(Win32CommandLine, Arguments) {
+  const struct {
+    const wchar_t* line;
+    std::vector<std::string> arguments;
+  } cases[] = {
+      {L"fotoplet.exe", {}},
+      {L"fotoplet.exe D:\\Fotky", {"D:\\Fotky"}},
+      {L"fotoplet.exe \"D:\\Fotky 2024\\\"", {"D:\\Fotky 2024\\"}},
+      {L"fotoplet.exe \"D:\\Fotky 2024\\\\\"", {"D:\\Fotky 2024\\"}},
+      {L"fotoplet.exe \"C:\\\"", {"C:\\"}},
+      {L"\"C:\\Program Files\\fotoplet.exe\" \"D:\\Dovolená 😀\"", {"D:\\Dovolená 😀"}},
+      {L"fotoplet.exe a b", {"a", "b"}},
+      {L"fotoplet.exe --help", {"--help"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(os::SplitCommandLine(c.line), c.arguments) << os::Utf8(c.line);
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "failing_allocation.h"
 #include "os/os.h"
 #include "test_support.h"
 
@@ -296,6 +299,105 @@ TEST(HighLowRun, MissingLowFolderLeavesEveryEntryUnlinked) {
   EXPECT_EQ(
       Entries(root.path() / "chosen" / "index.htm"),
       std::vector<std::string>{"<img src=\"low/IMG_0001_big.jpg\" alt=\"IMG_0001_big.jpg\">"});
+}
+
+// Every entry in `folder`, hidden ones too: nothing left behind goes unnoticed.
+std::set<std::string> Everything(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.insert(entry.path().filename().u8string());
+  }
+  return names;
+}
+
+// A run records how many allocations it made by the time it opens the page.
+struct CountingHost : RecordingHost {
+  long allocations = -1;
+  void OpenDocument(const std::string& path) override {
+    if (allocations < 0) allocations = testing_support::AllocationsSince();
+    RecordingHost::OpenDocument(path);
+  }
+};
+
+// Whichever allocation of a run fails, the run tells the user that the page was not
+// written, naming it; the old page stays byte for byte, the new file is gone, and
+// the high-to-low run has made no folders. Each allocation is made to fail in turn.
+TEST(Runs, OutOfMemoryAnywhereKeepsTheOldPage) {
+  const std::string old = "<html>an older page, edited by hand\r\n";
+  for (const bool lowHigh : {true, false}) {
+    SCOPED_TRACE(lowHigh ? "low to high" : "high to low");
+    TempFolder here(true);
+    const fs::path pageFolder = lowHigh ? here.path() : here.path() / "chosen";
+    WriteFile(lowHigh ? "low" : "chosen", "ABCDEFGHIJKL.jpg");
+    WriteFile(lowHigh ? "low" : "chosen", "Růže.jpg");
+    WriteFile(lowHigh ? "high" : "all", "ABCDEFGHIJKLxyz.jpg");
+    WriteFile(pageFolder, "index.htm", old);
+    const std::string chosen = pageFolder.string(), all = (here.path() / "all").string();
+    const std::string page = lowHigh ? "index.htm" : chosen + os::kPathSeparator + "index.htm";
+    const std::set<std::string> before = Everything(pageFolder);
+    const std::vector<std::string> failed =
+        lowHigh ? std::vector<std::string>{kCannotWrite + page, "nejde"}
+                : std::vector<std::string>{kCannotWrite + page};
+    const GallerySettings settings;  // made before any allocation is counted
+    auto run = [&](CountingHost& host) {
+      if (lowHigh) {
+        MakeGalleryLowHigh(settings, host);
+      } else {
+        MakeGalleryHighLow(settings, chosen, all, host);
+      }
+    };
+
+    CountingHost whole;
+    testing_support::FailAllocationAfter(-1);
+    run(whole);
+    ASSERT_EQ(whole.opened, std::vector<std::string>{page});
+    const std::string written = ReadFile(pageFolder / "index.htm");
+    ASSERT_NE(written, old);
+    ASSERT_GT(whole.allocations, 10);
+
+    for (long at = 0; at < whole.allocations; ++at) {
+      WriteFile(pageFolder, "index.htm", old);
+      std::error_code ignored;
+      if (!lowHigh)
+        fs::remove(pageFolder / "low", ignored), fs::remove(pageFolder / "high", ignored);
+      CountingHost host;
+      testing_support::FailAllocationAfter(at);
+      run(host);
+      testing_support::FailAllocationAfter(-1);
+      if (!host.opened.empty()) {
+        // Only the folders' making comes after the page, and its failure is ignored.
+        EXPECT_FALSE(lowHigh) << "allocation " << at;
+        EXPECT_EQ(ReadFile(pageFolder / "index.htm"), written) << "allocation " << at;
+        continue;
+      }
+      EXPECT_EQ(host.messages, failed) << "allocation " << at;
+      EXPECT_EQ(ReadFile(pageFolder / "index.htm"), old) << "allocation " << at;
+      EXPECT_EQ(Everything(pageFolder), before) << "allocation " << at;
+    }
+  }
+}
+
+// A page that cannot be finished (a write refused half-way stands for a full disk):
+// the old page is kept as it was, and nothing else is left in its folder.
+TEST(Runs, PageNotEndedLeavesTheOldPage) {
+  TempFolder here(true);
+  WriteFile(".", "index.htm", "old");
+  const std::set<std::string> before = Everything(".");
+  GallerySettings untitled;
+  untitled.title = "";
+  {
+    GalleryPageWriter writer;
+    ASSERT_TRUE(writer.BeginPage("index.htm", untitled));
+    writer.WriteEntry(PageEntry{"", "a.jpg", "a.jpg"});
+    EXPECT_EQ(ReadFile("index.htm"), "old");
+  }  // never ended
+  EXPECT_EQ(ReadFile("index.htm"), "old");
+  EXPECT_EQ(Everything("."), before);
+  GalleryPageWriter writer;
+  ASSERT_TRUE(writer.BeginPage("index.htm", untitled));
+  EXPECT_TRUE(writer.EndPage());
+  EXPECT_EQ(ReadFile("index.htm"), GoldenPage("no_pictures.htm"));
+  EXPECT_EQ(Everything("."), before);
 }
 
 }  // namespace

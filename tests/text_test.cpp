@@ -70,6 +70,30 @@ TEST(Utf8, OneLineShowsControlCharactersAsSymbols) {
   EXPECT_EQ(text::ForDisplay("a\nb"), "a\nb");  // messages keep their line breaks
 }
 
+// Nothing a name holds reaches a terminal as a control: C0, DEL, C1 (as UTF-8) and
+// invalid bytes (0x9B alone is CSI to an 8-bit terminal) are written as escapes.
+TEST(Utf8, ForTerminalEscapesControls) {
+  const struct {
+    const char* text;
+    const char* shown;
+  } cases[] = {
+      {"Dovolená 2024", "Dovolená 2024"},
+      {"\x1B[2J\x1B]0;title\x07", "\\x1B[2J\\x1B]0;title\\x07"},
+      {"a\nb\rc\td", "a\\x0Ab\\x0Dc\\x09d"},
+      {"del\x7F", "del\\x7F"},
+      {"csi\xC2\x9B"
+       "1m",
+       "csi\\u009B1m"},
+      {"next\xC2\x85line", "next\\u0085line"},
+      {"nbsp\xC2\xA0", "nbsp\xC2\xA0"},
+      {"lone\x9B"
+       "1m\xFF",
+       "lone\\x9B1m\\xFF"},
+      {"C:\\Fotky\\", "C:\\Fotky\\"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(text::ForTerminal(c.text), c.shown) << c.text;
+}
+
 TEST(Utf8, UpperCaseIsOneCodePointToOne) {
   struct Case {
     char32_t lower, upper;

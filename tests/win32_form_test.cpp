@@ -372,6 +372,44 @@ TEST(Win32DirectoryList, LongPathIsShortened) {
 
 namespace {
 
+// What a watcher thread found of a message box captioned "Fotoplet", which it closes.
+struct BoxWatch {
+  bool found = false;
+  bool icon = false;  // an icon shown in the box
+  std::wstring text;
+};
+
+BOOL CALLBACK LookAtBoxPart(HWND part, LPARAM watchAddress) {
+  auto* watch = reinterpret_cast<BoxWatch*>(watchAddress);
+  wchar_t name[32] = L"";
+  GetClassNameW(part, name, 32);
+  if (std::wstring(name) == L"Static") {
+    const LONG style = GetWindowLongW(part, GWL_STYLE);
+    if ((style & SS_TYPEMASK) == SS_ICON) {
+      watch->icon |= (style & WS_VISIBLE) != 0 && SendMessageW(part, STM_GETICON, 0, 0) != 0;
+    } else {
+      wchar_t text[512] = L"";
+      GetWindowTextW(part, text, 512);
+      watch->text += text;
+    }
+  }
+  return TRUE;
+}
+
+// Waits up to 20 seconds for the box, looks at it, and presses its OK.
+DWORD WINAPI WatchForBox(void* watchAddress) {
+  auto* watch = static_cast<BoxWatch*>(watchAddress);
+  for (int tries = 0; tries < 200 && !watch->found; ++tries) {
+    Sleep(100);
+    HWND box = FindWindowW(L"#32770", L"Fotoplet");
+    if (box == nullptr || !IsWindowVisible(box)) continue;  // shown once it is set up
+    watch->found = true;
+    EnumChildWindows(box, LookAtBoxPart, reinterpret_cast<LPARAM>(watch));
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+  }
+  return 0;
+}
+
 // A drop of `paths` as Explorer sends it: WM_DROPFILES with a DROPFILES block of
 // wide names, each ended by a NUL and the list by another. The window frees it.
 void DropFiles(HWND window, const std::vector<std::string>& paths) {
@@ -426,6 +464,19 @@ TEST(Win32DirectoryList, DroppedFolderOpensInBothLists) {
   EXPECT_EQ(os::CurrentDirectory(), folder + "\\low");
   EXPECT_EQ(form->Directory(Control::DLBHigh), folder + "\\low");
   EXPECT_EQ(form->Directory(Control::DLBLow), folder + "\\low");
+
+  // A folder that cannot be opened: its error box has the error icon, as the box
+  // that start-up shows for the same error has.
+  BoxWatch watch;
+  HANDLE watcher = CreateThread(nullptr, 0, WatchForBox, &watch, 0, nullptr);
+  ASSERT_NE(watcher, nullptr);
+  DropFiles(form->Handle(), {folder + "\\chybi"});
+  WaitForSingleObject(watcher, INFINITE);
+  CloseHandle(watcher);
+  EXPECT_TRUE(watch.found) << "no message box";
+  EXPECT_TRUE(watch.icon) << "the box has no icon";
+  EXPECT_NE(watch.text.find(L"chybi"), std::wstring::npos);
+  EXPECT_EQ(os::CurrentDirectory(), folder + "\\low");
   os::ChangeCurrentDirectory(start);
   program.reset();
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "gallery/layout.h"
 #include "text/cp1250.h"
 #include "text/utf8.h"
 
@@ -21,6 +22,11 @@ const char kHeading[] =
 const char kCreatedBy[] = "Vytvořil program Fotoplet, <a href=\"";
 
 const char kHexDigits[] = "0123456789ABCDEF";
+
+// The openings of an entry's link and image: their addresses lie in the page's
+// two folders.
+const std::string kLinkOpening = std::string("<a href=\"") + kHighFolderName + "/";
+const std::string kImageOpening = std::string("<img src=\"") + kLowFolderName + "/";
 
 bool IsHexDigit(char c) { return text::HexDigitValue(c) >= 0; }
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -134,7 +140,7 @@ bool GalleryPageWriter::BeginPage(const std::string& path, const GallerySettings
   const std::string first = "<html>\n<head>\n<meta name=\"GENERATOR\" content=\"Fotoplet " +
                             std::string(HomePageUrl) + "\">\n";
   if (!file_.Write(first.data(), first.size())) {
-    file_.Close();
+    file_.Discard();
     return false;
   }
   // Each typed value after the literal text before it.
@@ -154,7 +160,7 @@ bool GalleryPageWriter::BeginPage(const std::string& path, const GallerySettings
   buffer_ += "\">\n";
   AppendPageText(buffer_, kHeading, text);
   buffer_ += "<p align=\"center\">\n";
-  Flush();  // the whole head is on disk before the run goes on
+  Flush();  // the whole head is written before the run goes on
   return true;
 }
 
@@ -170,10 +176,10 @@ void GalleryPageWriter::WriteEntry(const PageEntry& entry) {
       !NeedsEncoding(entry.low, PageContext::kUrl) &&
       (altIsAName || !NeedsEncoding(entry.alt, PageContext::kAttribute))) {
     // Nearly every entry: its names go in as they are, so the room is made once.
-    const std::string_view pieces[] = {linked ? "<a href=\"high/" : "",
+    const std::string_view pieces[] = {linked ? std::string_view(kLinkOpening) : "",
                                        entry.high,
                                        linked ? "\"> " : "",
-                                       "<img src=\"low/",
+                                       kImageOpening,
                                        entry.low,
                                        "\" alt=\"",
                                        entry.alt,
@@ -196,11 +202,11 @@ void GalleryPageWriter::WriteEntry(const PageEntry& entry) {
 void GalleryPageWriter::WriteEncodedEntry(const PageEntry& entry) {
   const bool linked = !entry.high.empty();
   if (linked) {
-    buffer_ += "<a href=\"high/";
+    buffer_ += kLinkOpening;
     AppendPageText(buffer_, entry.high, PageContext::kUrl);
     buffer_ += "\"> ";
   }
-  buffer_ += "<img src=\"low/";
+  buffer_ += kImageOpening;
   AppendPageText(buffer_, entry.low, PageContext::kUrl);
   buffer_ += "\" alt=\"";
   AppendPageText(buffer_, entry.alt, PageContext::kAttribute);
@@ -211,8 +217,11 @@ bool GalleryPageWriter::EndPage() {
   buffer_ += "</p>";
   buffer_ += Footer();
   Flush();
-  if (!file_.Close()) complete_ = false;
-  return complete_;
+  if (!complete_) {
+    file_.Discard();
+    return false;
+  }
+  return file_.Commit();
 }
 
 void GalleryPageWriter::Flush() {

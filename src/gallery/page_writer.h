@@ -31,14 +31,17 @@ enum class PageContext {
 // Appends `value` to `page` in Windows-1250 as `context` needs it (see the definition).
 void AppendPageText(std::string& page, std::string_view value, PageContext context);
 
+// Writes a page whole or not at all: the page at `path` is replaced only by EndPage,
+// with a page written in full. A page not ended (a run that stops half-way) is
+// thrown away when the writer goes, and the old page stays as it was.
 class GalleryPageWriter {
  public:
-  // Creates the page and writes its head; false (and nothing written) when the
-  // file cannot be created or its first line cannot be written.
+  // Begins the page and writes its head; false (and nothing written) when the
+  // page cannot be created or its first line cannot be written.
   bool BeginPage(const std::string& path, const GallerySettings& settings);
   void WriteEntry(const PageEntry& entry);
-  // Writes the footer and closes the page; false when any part of the page
-  // after its first line could not be written or the file could not be closed.
+  // Writes the footer and puts the page in place; false, with the old page kept,
+  // when any part of it could not be written or it could not be put in place.
   bool EndPage();
 
  private:

@@ -263,13 +263,14 @@ bool WildcardMatch(std::string_view patternText, std::string_view nameText) {
   return true;  // the last star takes the rest of the name
 }
 
-void DirectorySearch(const std::string& folder, std::string_view pattern, os::NameList& found) {
-  os::ListPlainFiles(folder, found);
+bool DirectorySearch(const std::string& folder, std::string_view pattern, os::NameList& found) {
+  if (!os::ListPlainFiles(folder, found)) return false;
   const std::string_view ending = AsciiEnding(pattern);  // looked at once, not per name
   found.Filter([&](std::string_view name) {
     const int decided = ending.empty() ? -1 : MatchAsciiEnding(ending, name);
     return decided >= 0 ? decided == 1 : WildcardMatch(pattern, name);
   });
+  return true;
 }
 
 std::vector<std::string> DirectorySearch(const std::string& folder, const std::string& pattern) {

@@ -30,7 +30,8 @@ bool WildcardMatch(std::string_view pattern, std::string_view name);
 // The plain files of `folder` whose names match `pattern`, in listing order.
 std::vector<std::string> DirectorySearch(const std::string& folder, const std::string& pattern);
 // The same into `found`, whose room is reused: a run's names stay in one block.
-void DirectorySearch(const std::string& folder, std::string_view pattern, os::NameList& found);
+// False when the folder is there but cannot be read (see os::ListPlainFiles).
+bool DirectorySearch(const std::string& folder, std::string_view pattern, os::NameList& found);
 
 // A partner folder read once: Find(name) returns the first of its pictures, in
 // listing order, that MatchesPrefixPattern(name, ...), or "" when there is none;

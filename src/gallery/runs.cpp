@@ -1,5 +1,10 @@
 #include "gallery/runs.h"
 
+#include <new>
+#include <stdexcept>
+#include <string>
+
+#include "gallery/layout.h"
 #include "gallery/page_writer.h"
 #include "gallery/pairing.h"
 #include "gallery/texts.h"
@@ -7,66 +12,115 @@
 
 namespace {
 
-// The page could not be created, or not written in full: the low-to-high run
-// follows the error with a second message, the high-to-low run does not.
-void ReportUnwritable(const std::string& shown, bool lowHigh, RunHost& host) {
-  host.NotifyUser(kCannotWriteMessage + shown);
-  if (lowHigh) host.NotifyUser(kCannotWriteFollowUp);
+// What sets the two runs apart: where the page goes and which folders are read.
+struct Run {
+  bool lowHigh = true;            // the low-to-high run: "nejde" follows its error message
+  bool possible = true;           // false when a list had no directory to write into
+  std::string page;               // the page, as every message names it and the shell opens it
+  std::string walked;             // the folder whose pictures become the entries
+  std::string partners;           // the folder their partners are looked for in
+  bool walkedMustBeRead = false;  // a walked folder that cannot be read fails the run
+  std::string madeFolder;         // where "low" and "high" are made once the page is there
+};
+
+enum class Outcome { kWritten, kPageNotWritten, kFolderUnreadable };
+
+// Writes the whole page, or leaves the old one as it was.
+Outcome WritePage(const Run& run, const GallerySettings& settings) {
+  if (!run.possible) return Outcome::kPageNotWritten;
+  GalleryPageWriter page;
+  if (!page.BeginPage(run.page, settings)) return Outcome::kPageNotWritten;
+  PartnerIndex partners(run.partners);
+  os::NameList pictures;
+  const bool read = DirectorySearch(run.walked, std::string("*") + kPictureExtension, pictures);
+  if (!read && run.walkedMustBeRead) return Outcome::kFolderUnreadable;
+  PageEntry entry;
+  for (std::string_view picture : pictures) {
+    if (run.lowHigh) {
+      PairLowHigh(picture, partners.Find(picture), entry);
+    } else {
+      PairHighLow(picture, partners.Find(picture), entry);
+    }
+    page.WriteEntry(entry);
+  }
+  return page.EndPage() ? Outcome::kWritten : Outcome::kPageNotWritten;
+}
+
+// The steps both runs share: the page written whole or not at all, then the
+// folders it links into, then the end of the run; every failure is told with the
+// page's name. Running out of memory is such a failure: `describe` (which gives
+// the Run) and the writing are undone, and `describe` is asked again for the
+// message once their memory is back.
+template <class Describe>
+void MakeGallery(const GallerySettings& settings, Describe describe, RunHost& host) {
+  Run run;
+  bool described = false;
+  Outcome outcome = Outcome::kPageNotWritten;
+  try {
+    run = describe();
+    described = true;
+    outcome = WritePage(run, settings);
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {  // more names than a listing can hold
+  }
+  if (!described) run = describe();
+  switch (outcome) {
+    case Outcome::kWritten:
+      break;
+    case Outcome::kPageNotWritten:
+      host.NotifyUser(kCannotWriteMessage + run.page);
+      if (run.lowHigh) host.NotifyUser(kCannotWriteFollowUp);
+      return;
+    case Outcome::kFolderUnreadable:
+      host.NotifyUser(kCannotReadFolderBefore + run.walked + kCannotReadFolderMiddle + run.page +
+                      kCannotReadFolderAfter);
+      return;
+  }
+  if (!run.madeFolder.empty()) {
+    try {  // made where missing; a failure to make them is ignored
+      os::CreateFolder(run.madeFolder + os::kPathSeparator + kLowFolderName);
+      os::CreateFolder(run.madeFolder + os::kPathSeparator + kHighFolderName);
+    } catch (const std::bad_alloc&) {
+    }
+  }
+  FinishRun(run.page, settings.openWhenDone, host);
 }
 
 }  // namespace
 
 void MakeGalleryLowHigh(const GallerySettings& settings, RunHost& host) {
-  const std::string fileName = os::StoredName(settings.fileName);  // what the messages name
-  GalleryPageWriter page;
-  if (!page.BeginPage(fileName, settings)) {
-    ReportUnwritable(fileName, true, host);
-    return;
-  }
-  PartnerIndex high("high");
-  os::NameList lows;
-  DirectorySearch("low", "*.jpg", lows);
-  PageEntry entry;
-  for (std::string_view low : lows) {
-    PairLowHigh(low, high.Find(low), entry);
-    page.WriteEntry(entry);
-  }
-  if (!page.EndPage()) {
-    ReportUnwritable(fileName, true, host);
-    return;
-  }
-  FinishRun(fileName, settings.openWhenDone, host);
+  MakeGallery(
+      settings,
+      [&] {
+        Run run;
+        run.page = os::StoredName(settings.fileName);
+        run.walked = kLowFolderName;
+        run.partners = kHighFolderName;
+        run.walkedMustBeRead = true;  // no "low" at all is an empty gallery, not a failure
+        return run;
+      },
+      host);
 }
 
 void MakeGalleryHighLow(const GallerySettings& settings, const std::string& highDir,
                         const std::string& lowDir, RunHost& host) {
-  const std::string pagePath = os::StoredName(highDir + os::kPathSeparator + settings.fileName);
-  // A list whose folder is gone has no directory: writing there would mean the
-  // file system's root or the current directory, neither of which the user chose.
-  if (highDir.empty() || lowDir.empty()) {
-    ReportUnwritable(highDir.empty() ? settings.fileName : pagePath, false, host);
-    return;
-  }
-  GalleryPageWriter page;
-  if (!page.BeginPage(pagePath, settings)) {
-    ReportUnwritable(pagePath, false, host);
-    return;
-  }
-  os::CreateFolder(highDir + os::kPathSeparator + "low");  // may exist already
-  os::CreateFolder(highDir + os::kPathSeparator + "high");
-  PartnerIndex low(lowDir);
-  os::NameList highs;
-  DirectorySearch(highDir, "*.jpg", highs);
-  PageEntry entry;
-  for (std::string_view high : highs) {
-    PairHighLow(high, low.Find(high), entry);
-    page.WriteEntry(entry);
-  }
-  if (!page.EndPage()) {
-    ReportUnwritable(pagePath, false, host);
-    return;
-  }
-  FinishRun(pagePath, settings.openWhenDone, host);
+  MakeGallery(
+      settings,
+      [&] {
+        Run run;
+        run.lowHigh = false;
+        // A list whose folder is gone has no directory: writing there would mean the
+        // file system's root or the current directory, neither of which the user chose.
+        run.possible = !highDir.empty() && !lowDir.empty();
+        run.page = highDir.empty()
+                       ? settings.fileName
+                       : os::StoredName(highDir + os::kPathSeparator + settings.fileName);
+        run.walked = highDir;
+        run.partners = lowDir;
+        run.madeFolder = highDir;
+        return run;
+      },
+      host);
 }
 
 void FinishRun(const std::string& page, bool openWhenDone, RunHost& host) {

@@ -16,12 +16,15 @@ class RunHost {
 };
 
 // Writes settings.fileName in the current directory from the thumbnails in "low",
-// each linked to its full-quality partner in "high" where one is found.
+// each linked to its full-quality partner in "high" where one is found. A page is
+// written whole or not at all: a run that fails (the page cannot be written, no
+// memory, a "low" that is there but cannot be read) says so and leaves the old page.
 void MakeGalleryLowHigh(const GallerySettings& settings, RunHost& host);
 
 // Writes highDir/fileName from the photos in highDir, each paired with its
-// thumbnail in lowDir, and creates the folders "low" and "high" in highDir. When
-// either folder is "" (a list without a directory), reports the page unwritable.
+// thumbnail in lowDir, and once the page is written creates the folders "low" and
+// "high" in highDir. When either folder is "" (a list without a directory), reports
+// the page unwritable.
 void MakeGalleryHighLow(const GallerySettings& settings, const std::string& highDir,
                         const std::string& lowDir, RunHost& host);
 

@@ -38,6 +38,10 @@ inline constexpr char kLowFolderLabel[]      = "Adresář pro dohledání Low qu
 // parts of a message written in two.
 inline constexpr char kCannotWriteMessage[]  = "Chyba!\nNelze zapsat do souboru(vytvořit soubor) ";
 inline constexpr char kCannotWriteFollowUp[] = "nejde";  // after it, in the low-to-high run
+// A folder of pictures that is there but cannot be read: its name, then the page's.
+inline constexpr char kCannotReadFolderBefore[] = "Chyba!\nNelze přečíst složku ";
+inline constexpr char kCannotReadFolderMiddle[] = ", galerie ";
+inline constexpr char kCannotReadFolderAfter[]  = " nebyla vytvořena.";
 inline constexpr char kMadeMessageBefore[]   = "Galerie ";
 inline constexpr char kMadeMessageAfter[]    = " vytvorena";
 // An error that carries no text of its own, caught by the window or at start-up.

@@ -83,7 +83,7 @@ void TFhlavni::BendClick() { view_.Close(); }
 
 void TFhlavni::FolderDropped(const std::string& path) {
   if (std::optional<std::string> problem = EnterFolderOf(path)) {
-    view_.ShowMessage(*problem);
+    view_.ShowError(*problem);
     return;
   }
   const std::string folder = os::CurrentDirectory();

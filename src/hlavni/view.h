@@ -40,6 +40,9 @@ class FormView {
   // Shows `text` modally (a "\n" breaks the line) with one "OK" button and the
   // application title as caption; returns when the user closes it.
   virtual void ShowMessage(const std::string& text) = 0;
+  // The same for an error the window itself reports (a folder that cannot be
+  // opened): where the toolkit marks errors, with its error icon.
+  virtual void ShowError(const std::string& text) { ShowMessage(text); }
 
   // Closes the window, which ends the program.
   virtual void Close() = 0;

@@ -112,35 +112,46 @@ class NameList {
 };
 
 // Names of the plain files in `folder`, in the order the platform lists them;
-// folders, hidden and system files are left out. Empty when the folder cannot be read.
-// The list's room is reused.
-void ListPlainFiles(const std::string& folder, NameList& names);
+// folders, hidden and system files are left out. No such folder (or a file under
+// its name) lists nothing; false, with nothing listed, when the folder is there but
+// cannot be read. The list's room is reused.
+bool ListPlainFiles(const std::string& folder, NameList& names);
 std::vector<std::string> ListPlainFiles(const std::string& folder);
 
 // Names of the folders in `folder` (a symbolic link to one counts), in the same order;
 // hidden folders are left out. Empty when the folder cannot be read.
 std::vector<std::string> ListSubfolders(const std::string& folder);
 
-// A file written in text mode: each "\n" reaches the disk as CR LF.
+// A page file written whole or not at all, in text mode: each "\n" reaches the disk
+// as CR LF. It is written as a new file beside the page and put in the page's
+// place by Commit, so that until then the old page stays as it was.
 class PageFile {
  public:
   PageFile() = default;
   PageFile(const PageFile&) = delete;
   PageFile& operator=(const PageFile&) = delete;
-  ~PageFile();
+  ~PageFile();  // a file not committed is discarded
 
-  // Creates `path`, or truncates it when it is an existing regular file. Never
-  // blocks: a FIFO, a device, a folder or (on Windows) a reserved name such as
-  // "CON" is refused, and false is returned.
+  // Begins a new page for `path`: false when no page can be written there. Only a
+  // regular file is replaced: a FIFO, a device, a folder, a file that cannot be
+  // written or (on Windows) a reserved name such as "CON" is refused, without
+  // blocking. A page that is a symbolic link is written where the link points.
   bool Create(const std::string& path);
   // Writes all of `data`; false when any of it could not be written.
   bool Write(const char* data, std::size_t size);
-  // False when the file was not open or closing it failed.
-  bool Close();
+  // Closes the new file and puts it in place of the page, with the old page's
+  // permissions; false, with the new file removed and the old page kept, when any
+  // of that fails or nothing was begun.
+  bool Commit();
+  // Closes and removes the new file; the old page stays.
+  void Discard();
 
  private:
-  std::intptr_t handle_ = -1;
-  std::string text_;  // the last block written, with CR LF; its room is reused
+  std::intptr_t handle_ = -1;  // the new file
+  std::intptr_t folder_ = -1;  // POSIX: the page's folder, in which the names below lie
+  std::string temporary_;      // the new file's name (Windows: its path)
+  std::string target_;         // the page's, a link followed to where it points
+  std::string text_;           // the last block written, with CR LF; its room is reused
 };
 
 // The path under which a file created as `path` is stored: on Windows without the
@@ -164,11 +175,21 @@ PathKind KindOf(const std::string& path);
 
 // Why a folder could not be made the current directory.
 enum class FolderProblem { Entered, Missing, NotAFolder, Denied, Failed };
-// Makes `path` the current directory, or says why it cannot.
+// Makes `path` the current directory, or says why it cannot; a path of any length.
 FolderProblem EnterFolder(const std::string& path);
 
+// Where the program's own texts go on a terminal.
+enum class Stream { Output, Error };
+// Tells the user who started the program `text` (UTF-8, "\n" a line break) on
+// `stream`. On Windows, where a window program has no streams unless it was given
+// them, the text goes to the console the program was started from, or when there
+// is none to a message box captioned `caption` (with the error icon for
+// Stream::Error). False when it could not be written.
+bool TellUser(Stream stream, const std::string& text, const std::string& caption);
+
 // The program's arguments after its own name, in UTF-8 (on Windows read from the
-// wide command line, so that every name arrives whole).
+// wide command line, so that every name arrives whole, and with the backslash
+// that a quoted path's closing quote made into a '"' given back: "D:\Fotky\").
 std::vector<std::string> Arguments(int argc, char** argv);
 
 // Whether the user's language is Czech: the language of the locale's messages on

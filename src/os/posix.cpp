@@ -13,8 +13,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <string_view>
@@ -48,10 +51,12 @@ class Located {
       if (end - at >= PATH_MAX) end = path.rfind('/', at + PATH_MAX - 1);
       if (end == std::string::npos || end <= at) {  // a name longer than any file system allows
         Close();
+        error_ = ENAMETOOLONG;
         return;
       }
       const int next =
           openat(folder_, path.substr(at, end - at).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+      error_ = errno;
       Close();
       folder_ = next;
       if (next < 0) return;
@@ -66,6 +71,8 @@ class Located {
   // (a call given -1 fails with EBADF).
   int folder() const { return folder_; }
   const char* name() const { return name_.c_str(); }
+  // Why a folder on the way could not be entered (an errno value), when it could not.
+  int error() const { return error_; }
 
  private:
   void Close() {
@@ -75,11 +82,16 @@ class Located {
 
   int folder_ = AT_FDCWD;
   std::string name_;
+  int error_ = 0;
 };
 
 // opendir() for a path of any length.
 DIR* OpenFolder(const std::string& path) {
   const Located at(path);
+  if (at.folder() == -1) {
+    errno = at.error();  // why the way there failed, not EBADF
+    return nullptr;
+  }
   const int fd = openat(at.folder(), at.name(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return nullptr;
   DIR* dir = fdopendir(fd);
@@ -328,23 +340,106 @@ void PutInListingOrder(NameList& names) {
 // is reserved from the folder's size, which on most file systems is at least the
 // bytes of its names (an entry takes 16 bytes or more), and for twice as many
 // spans, the sort's room.
-void ListEntries(const std::string& folder, mode_t type, NameList& names) {
+// False when the folder is there but cannot be read; no folder lists nothing.
+bool ListEntries(const std::string& folder, mode_t type, NameList& names) {
   names.Clear();
-  DIR* dir = OpenFolder(folder);
-  if (dir == nullptr) return;
+  // Closed however the listing ends: room for the names may run out half-way.
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(OpenFolder(folder), closedir);
+  if (dir == nullptr) return errno == ENOENT || errno == ENOTDIR;
   struct stat info;
-  if (fstat(dirfd(dir), &info) == 0 && info.st_size > 0) {
+  if (fstat(dirfd(dir.get()), &info) == 0 && info.st_size > 0) {
     const std::size_t bytes =
         std::min<std::size_t>(static_cast<std::size_t>(info.st_size), 64 << 20);
     names.Reserve(bytes / 16 * 2, bytes);
   }
-  while (const dirent* entry = readdir(dir)) {
+  for (;;) {
+    errno = 0;  // readdir's only way of telling its end from a failure
+    const dirent* entry = readdir(dir.get());
+    if (entry == nullptr) break;
     if (entry->d_name[0] == '.') continue;  // hidden entries, "." and ".."
-    if (!IsOfType(dirfd(dir), *entry, type)) continue;
+    if (!IsOfType(dirfd(dir.get()), *entry, type)) continue;
     names.Add(entry->d_name);
   }
-  closedir(dir);
+  if (errno != 0) {
+    names.Clear();
+    return false;
+  }
   PutInListingOrder(names);
+  return true;
+}
+
+// The folder that holds `path` (relative to `base`, a folder or AT_FDCWD; a path
+// from AT_FDCWD may be of any length), opened to be worked in, and in `name` the
+// last name of `path`. -1 when the folder cannot be reached or `path` ends in "/".
+int OpenParent(int base, const std::string& path, std::string& name) {
+  const std::size_t slash = path.find_last_of('/');
+  name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (name.empty()) return -1;
+  std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+  if (folder.empty()) folder = "/";
+  if (base != AT_FDCWD) return openat(base, folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  const Located at(folder);
+  return openat(at.folder(), at.name(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+// The folder and the name of the file a page at `path` goes to: a symbolic link is
+// followed, link after link, to the name it points at, which need not exist yet.
+// What is there must be a regular file that may be written; a FIFO or a device is
+// looked at, never opened. -1 when no page can be written there.
+int OpenPageFolder(const std::string& path, std::string& name) {
+  int folder = OpenParent(AT_FDCWD, path, name);
+  struct stat info;
+  for (int links = 0; folder >= 0; ++links) {
+    if (fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno == ENOENT) return folder;  // a new page
+      break;
+    }
+    if (!S_ISLNK(info.st_mode)) {
+      if (S_ISREG(info.st_mode) && faccessat(folder, name.c_str(), W_OK, AT_EACCESS) == 0) {
+        return folder;
+      }
+      break;
+    }
+    char target[PATH_MAX];
+    const ssize_t size = readlinkat(folder, name.c_str(), target, sizeof target);
+    if (links == 40 || size <= 0 || static_cast<std::size_t>(size) >= sizeof target) break;
+    const std::string to(target, static_cast<std::size_t>(size));
+    const int next = OpenParent(to[0] == '/' ? AT_FDCWD : folder, to, name);
+    close(folder);
+    folder = next;
+  }
+  if (folder >= 0) close(folder);
+  return -1;
+}
+
+// Creates a new, hidden file in `folder` for the page `name`, with the permissions
+// (and, where allowed, the owner) of the page it is to replace; its name in
+// `created`. -1 when it cannot be created.
+int CreateBeside(int folder, const std::string& name, std::string& created) {
+  static unsigned counter = 0;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    const unsigned long mark = static_cast<unsigned long>(getpid()) * 7919u + ++counter +
+                               static_cast<unsigned long>(clock());
+    created = ".fotoplet-" + std::to_string(mark % 1000000007u) + ".tmp";
+    fd =
+        openat(folder, created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return -1;
+  }
+  if (fd < 0) return -1;
+  struct stat old;
+  if (fstatat(folder, name.c_str(), &old, 0) == 0) {
+    if (fchown(fd, old.st_uid, old.st_gid) != 0) {
+      // Allowed to the superuser alone (and to an owner for its own groups): else the
+      // page belongs to whoever writes it, with the old page's permissions.
+    }
+    if (fchmod(fd, old.st_mode & 07777) != 0) {
+      close(fd);
+      unlinkat(folder, created.c_str(), 0);
+      return -1;
+    }
+  }
+  return fd;
 }
 
 // `path` as xdg-open must be given it: a relative path with "./" before it, so
@@ -399,8 +494,8 @@ void PrepareProcess() {
   signal(SIGPIPE, SIG_IGN);  // a reader gone away: write() fails with EPIPE
 }
 
-void ListPlainFiles(const std::string& folder, NameList& names) {
-  ListEntries(folder, S_IFREG, names);
+bool ListPlainFiles(const std::string& folder, NameList& names) {
+  return ListEntries(folder, S_IFREG, names);
 }
 
 std::vector<std::string> ListSubfolders(const std::string& folder) {
@@ -409,27 +504,21 @@ std::vector<std::string> ListSubfolders(const std::string& folder) {
   return names.ToVector();
 }
 
-PageFile::~PageFile() {
-  if (handle_ >= 0) close(static_cast<int>(handle_));
-}
+PageFile::~PageFile() { Discard(); }
 
 bool PageFile::Create(const std::string& path) {
-  if (handle_ >= 0) Close();
-  // Only a regular file, new or existing: what is there is looked at before it is
-  // opened, since opening some devices does something; O_NONBLOCK keeps a FIFO
-  // from waiting for a reader, and the type is checked again on what was opened.
-  const Located at(path);
-  struct stat info;
-  if (fstatat(at.folder(), at.name(), &info, 0) == 0 && !S_ISREG(info.st_mode)) return false;
-  const int fd =
-      openat(at.folder(), at.name(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ftruncate(fd, 0) != 0 ||
-      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-    close(fd);
+  Discard();
+  std::string name;
+  int folder = OpenPageFolder(path, name);
+  if (folder < 0) return false;
+  const int fd = CreateBeside(folder, name, temporary_);
+  if (fd < 0) {
+    close(folder);
     return false;
   }
   handle_ = fd;
+  folder_ = folder;
+  target_ = name;
   return true;
 }
 
@@ -448,11 +537,33 @@ bool PageFile::Write(const char* data, std::size_t size) {
   return true;
 }
 
-bool PageFile::Close() {
+// On the disk before it is named the page: a stick pulled out after the rename
+// leaves the new page, not an empty file.
+bool PageFile::Commit() {
   if (handle_ < 0) return false;
-  int result = close(static_cast<int>(handle_));
+  const int fd = static_cast<int>(handle_);
   handle_ = -1;
-  return result == 0;
+  const bool synced = fsync(fd) == 0 || errno == EINVAL;  // EINVAL: a file system without sync
+  const bool closed = close(fd) == 0;
+  const int folder = static_cast<int>(folder_);
+  if (!synced || !closed || renameat(folder, temporary_.c_str(), folder, target_.c_str()) != 0) {
+    unlinkat(folder, temporary_.c_str(), 0);
+    close(folder);
+    folder_ = -1;
+    return false;
+  }
+  close(folder);
+  folder_ = -1;
+  return true;
+}
+
+void PageFile::Discard() {
+  if (handle_ >= 0) close(static_cast<int>(handle_));
+  if (folder_ >= 0) {
+    unlinkat(static_cast<int>(folder_), temporary_.c_str(), 0);
+    close(static_cast<int>(folder_));
+  }
+  handle_ = folder_ = -1;
 }
 
 std::string StoredName(const std::string& path) { return path; }
@@ -496,14 +607,32 @@ void OpenWithDefaultProgram(const std::string& path) {
 }
 
 PathKind KindOf(const std::string& path) {
+  const Located at(path);
   struct stat info;
-  if (stat(path.c_str(), &info) != 0) return PathKind::Missing;
+  if (fstatat(at.folder(), at.name(), &info, 0) != 0) return PathKind::Missing;
   return S_ISDIR(info.st_mode) ? PathKind::Folder : PathKind::Other;
 }
 
+// A path shorter than PATH_MAX is entered at once; a longer one a piece at a time,
+// as the lists enter it.
 FolderProblem EnterFolder(const std::string& path) {
-  if (chdir(path.c_str()) == 0) return FolderProblem::Entered;
-  switch (errno) {
+  const Located at(path);
+  int error = 0;
+  if (at.folder() == AT_FDCWD) {
+    if (chdir(at.name()) == 0) return FolderProblem::Entered;
+    error = errno;
+  } else if (at.folder() < 0) {
+    error = at.error();
+  } else {
+    const int fd = openat(at.folder(), at.name(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0 && fchdir(fd) == 0) {
+      close(fd);
+      return FolderProblem::Entered;
+    }
+    error = errno;
+    if (fd >= 0) close(fd);
+  }
+  switch (error) {
     case ENOENT:
       return FolderProblem::Missing;
     case ENOTDIR:
@@ -514,6 +643,12 @@ FolderProblem EnterFolder(const std::string& path) {
     default:
       return FolderProblem::Failed;
   }
+}
+
+bool TellUser(Stream stream, const std::string& text, const std::string&) {
+  std::FILE* const out = stream == Stream::Error ? stderr : stdout;
+  std::fputs(text.c_str(), out);
+  return std::fflush(out) == 0 && !std::ferror(out);
 }
 
 std::vector<std::string> Arguments(int argc, char** argv) {

@@ -5,6 +5,7 @@
 
 #include <shellapi.h>  // after windows.h, which it needs
 
+#include <memory>
 #include <new>
 #include <string_view>
 #include <vector>
@@ -20,9 +21,11 @@ namespace {
 HANDLE AsHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 
 // The names in `folder` of the entries FindFirstFileW/FindNextFileW yield whose
-// attributes hold all of `wanted` and none of `unwanted`, in that order.
-std::vector<std::string> ListEntries(const std::string& folder, DWORD wanted, DWORD unwanted) {
-  std::vector<std::string> names;
+// attributes hold all of `wanted` and none of `unwanted`, in that order. False
+// when the folder is there but cannot be read; no folder lists nothing.
+bool ListEntries(const std::string& folder, DWORD wanted, DWORD unwanted,
+                 std::vector<std::string>& names) {
+  names.clear();
   std::wstring pattern = Wide(folder);
   if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/' &&
       pattern.back() != L':') {
@@ -31,7 +34,19 @@ std::vector<std::string> ListEntries(const std::string& folder, DWORD wanted, DW
   pattern += L'*';
   WIN32_FIND_DATAW found;
   HANDLE search = FindFirstFileW(pattern.c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return names;
+  if (search == INVALID_HANDLE_VALUE) {
+    switch (GetLastError()) {
+      case ERROR_FILE_NOT_FOUND:  // an empty drive's root
+      case ERROR_PATH_NOT_FOUND:
+      case ERROR_DIRECTORY:  // a file under the folder's name
+      case ERROR_INVALID_NAME:
+        return true;
+      default:
+        return false;
+    }
+  }
+  // Closed however the listing ends: room for the names may run out half-way.
+  const std::unique_ptr<void, BOOL(WINAPI*)(HANDLE)> closer(search, FindClose);
   do {
     const std::wstring_view name = found.cFileName;
     if ((found.dwFileAttributes & wanted) == wanted && (found.dwFileAttributes & unwanted) == 0 &&
@@ -39,8 +54,9 @@ std::vector<std::string> ListEntries(const std::string& folder, DWORD wanted, DW
       names.push_back(Utf8(name));
     }
   } while (FindNextFileW(search, &found));
-  FindClose(search);
-  return names;
+  const bool read = GetLastError() == ERROR_NO_MORE_FILES;
+  if (!read) names.clear();
+  return read;
 }
 
 // Whether `path` names a device rather than a file: a path into the device
@@ -82,35 +98,62 @@ void FreeLarge(void* block, std::size_t) { ::operator delete(block); }
 
 // Every plain file, whatever its name: the caller matches names with the program's
 // own wildcard rules, so that both platforms match alike. Read-only and archive count.
-void ListPlainFiles(const std::string& folder, NameList& names) {
+bool ListPlainFiles(const std::string& folder, NameList& names) {
   const DWORD unwanted = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+  std::vector<std::string> found;
+  const bool read = ListEntries(folder, 0, unwanted, found);
   names.Clear();
-  for (const std::string& name : ListEntries(folder, 0, unwanted)) names.Add(name);
+  for (const std::string& name : found) names.Add(name);
+  return read;
 }
 
 std::vector<std::string> ListSubfolders(const std::string& folder) {
-  return ListEntries(folder, FILE_ATTRIBUTE_DIRECTORY, FILE_ATTRIBUTE_HIDDEN);
+  std::vector<std::string> names;
+  ListEntries(folder, FILE_ATTRIBUTE_DIRECTORY, FILE_ATTRIBUTE_HIDDEN, names);
+  return names;
 }
 
-PageFile::~PageFile() {
-  if (handle_ != -1) CloseHandle(AsHandle(handle_));
-}
+PageFile::~PageFile() { Discard(); }
 
-// Opened without truncating, so that only a file found to be a file on a disk is
-// emptied; a device name is refused before anything is opened. A folder is never
-// opened: CreateFileW opens one only when asked with FILE_FLAG_BACKUP_SEMANTICS.
+// What lies under the page's name is looked at first: a device name is refused
+// before anything is opened, a folder is never opened (CreateFileW opens one only
+// with FILE_FLAG_BACKUP_SEMANTICS), and an existing page is opened without being
+// changed, to see that it is a file on a disk that may be written. The new file
+// lies in the page's folder, so that moving it in place is a rename.
 bool PageFile::Create(const std::string& path) {
-  if (handle_ != -1) Close();
+  Discard();
   if (NamesDevice(path)) return false;
-  HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                            OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  if (GetFileType(file) != FILE_TYPE_DISK || !SetEndOfFile(file)) {
-    CloseHandle(file);
-    return false;
+  const std::wstring wide = Wide(path);
+  const DWORD attributes = GetFileAttributesW(wide.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    if (GetLastError() != ERROR_FILE_NOT_FOUND) return false;  // no folder, a bad name
+  } else {
+    if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return false;
+    HANDLE old = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (old == INVALID_HANDLE_VALUE) return false;
+    const bool onDisk = GetFileType(old) == FILE_TYPE_DISK;
+    CloseHandle(old);
+    if (!onDisk) return false;
   }
-  handle_ = reinterpret_cast<std::intptr_t>(file);
-  return true;
+  std::size_t folderEnd = path.find_last_of("\\/") + 1;  // 0 when there is no folder part
+  if (folderEnd == 0 && path.size() >= 2 && path[1] == ':') folderEnd = 2;  // "C:name"
+  static unsigned counter = 0;
+  target_ = path;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const unsigned long mark = GetTickCount() * 7919ul + GetCurrentProcessId() + ++counter;
+    temporary_ =
+        path.substr(0, folderEnd) + "~fotoplet-" + std::to_string(mark % 1000000007ul) + ".tmp";
+    // Nothing that may fail comes after the file is made: a discarded page removes it.
+    HANDLE file = CreateFileW(Wide(temporary_).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+      handle_ = reinterpret_cast<std::intptr_t>(file);
+      return true;
+    }
+    if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) break;
+  }
+  return false;
 }
 
 // Text mode: each "\n" is written as CR LF.
@@ -129,11 +172,39 @@ bool PageFile::Write(const char* data, std::size_t size) {
   return true;
 }
 
-bool PageFile::Close() {
+// On the disk before it is named the page; the page keeps the attributes the old
+// one had (hidden, archive).
+bool PageFile::Commit() {
   if (handle_ == -1) return false;
-  BOOL closed = CloseHandle(AsHandle(handle_));
+  const std::wstring temporary = Wide(temporary_), target = Wide(target_);  // may throw
+  HANDLE file = AsHandle(handle_);
   handle_ = -1;
-  return closed != 0;
+  const bool flushed = FlushFileBuffers(file) != 0;
+  const bool closed = CloseHandle(file) != 0;
+  const DWORD old = GetFileAttributesW(target.c_str());
+  const DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                     FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+  if (old != INVALID_FILE_ATTRIBUTES && (old & kept) != 0) {
+    SetFileAttributesW(temporary.c_str(), old & kept);
+  }
+  if (flushed && closed &&
+      MoveFileExW(temporary.c_str(), target.c_str(),
+                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    return true;
+  }
+  DeleteFileW(temporary.c_str());
+  return false;
+}
+
+// Also while a failed run unwinds, when its other memory has been given back.
+void PageFile::Discard() {
+  if (handle_ == -1) return;
+  CloseHandle(AsHandle(handle_));
+  handle_ = -1;
+  try {
+    DeleteFileW(Wide(temporary_).c_str());
+  } catch (const std::bad_alloc&) {
+  }
 }
 
 std::string StoredName(const std::string& path) {
@@ -207,18 +278,71 @@ FolderProblem EnterFolder(const std::string& path) {
   }
 }
 
+// Standard error or output when the program was given one (redirected to a file or
+// a pipe, or a console), else the console of the program that started it, else a box.
+bool TellUser(Stream stream, const std::string& text, const std::string& caption) {
+  HANDLE handle = GetStdHandle(stream == Stream::Error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+  bool attached = false;
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE ||
+      GetFileType(handle) == FILE_TYPE_UNKNOWN) {
+    handle = INVALID_HANDLE_VALUE;
+    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+      attached = true;
+      handle = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    }
+  }
+  if (handle == INVALID_HANDLE_VALUE) {
+    if (attached) FreeConsole();
+    const UINT icon = stream == Stream::Error ? MB_ICONERROR : MB_ICONINFORMATION;
+    MessageBoxW(nullptr, Wide(text).c_str(), Wide(caption).c_str(), MB_OK | icon);
+    return true;
+  }
+  const std::string lines = WithCrLf(text.data(), text.size());
+  bool written = true;
+  DWORD mode = 0;
+  if (GetConsoleMode(handle, &mode)) {  // characters, whatever the console's code page
+    const std::wstring wide = Wide(lines);
+    DWORD done = 0;
+    written = WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &done, nullptr) &&
+              done == wide.size();
+  } else {  // a file or a pipe: UTF-8
+    const char* rest = lines.data();
+    std::size_t left = lines.size();
+    while (written && left > 0) {
+      DWORD done = 0;
+      written = WriteFile(handle, rest, static_cast<DWORD>(left), &done, nullptr) && done > 0;
+      rest += done;
+      left -= done;
+    }
+  }
+  if (attached) {
+    CloseHandle(handle);
+    FreeConsole();
+  }
+  return written;
+}
+
 // The wide command line split as the C run-time splits it; argv, in the ANSI code
-// page, would lose every character outside it.
-std::vector<std::string> Arguments(int, char**) {
+// page, would lose every character outside it. A '"' cannot be in a Windows name:
+// one that ends an argument is the quote that a backslash before it escaped, as
+// in "D:\Fotky 2024\", and stands for that backslash.
+std::vector<std::string> SplitCommandLine(const std::wstring& commandLine) {
   std::vector<std::string> arguments;
   int count = 0;
-  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  wchar_t** wide = CommandLineToArgvW(commandLine.c_str(), &count);
   if (wide == nullptr) return arguments;
-  for (int i = 1; i < count; ++i) arguments.push_back(Utf8(wide[i]));
+  for (int i = 1; i < count; ++i) {
+    std::wstring argument = wide[i];
+    if (!argument.empty() && argument.back() == L'"') argument.back() = L'\\';
+    arguments.push_back(Utf8(argument));
+  }
   LocalFree(wide);
   return arguments;
 }
 
 bool UserLanguageIsCzech() { return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_CZECH; }
+
+std::vector<std::string> Arguments(int, char**) { return SplitCommandLine(GetCommandLineW()); }
 
 }  // namespace os

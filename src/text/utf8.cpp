@@ -143,4 +143,27 @@ std::string ForDisplayOnOneLine(std::string_view text) {
   return shown;
 }
 
+std::string ForTerminal(std::string_view text) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string shown;
+  shown.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const char32_t c = Decode(text, at);
+    const bool invalid = IsInvalidByte(c);
+    const char32_t value = invalid ? c - kInvalidByte : c;
+    if (invalid || value < 0x20 || value == 0x7F) {
+      shown += "\\x";
+      shown += kHex[value >> 4];
+      shown += kHex[value & 15];
+    } else if (value >= 0x80 && value < 0xA0) {
+      shown += "\\u00";
+      shown += kHex[value >> 4];
+      shown += kHex[value & 15];
+    } else {
+      Append(shown, c);
+    }
+  }
+  return shown;
+}
+
 }  // namespace text

@@ -115,4 +115,9 @@ std::string ForDisplay(std::string_view text);
 // feed in a name neither breaks the line nor vanishes.
 std::string ForDisplayOnOneLine(std::string_view text);
 
+// `text` for a terminal: every control character (C0, DEL and C1) and every
+// invalid byte written as "\xHH" ("\u0085" for a C1 character), so that nothing in
+// a name the user typed can move the cursor or start an escape sequence.
+std::string ForTerminal(std::string_view text);
+
 }  // namespace text

@@ -428,6 +428,11 @@ void Win32Form::ShowMessage(const std::string& text) {
   MessageBoxW(window_, Wide(text).c_str(), Wide(kApplicationTitle).c_str(), MB_OK);
 }
 
+// With the icon of the box that start-up shows for the same error.
+void Win32Form::ShowError(const std::string& text) {
+  MessageBoxW(window_, Wide(text).c_str(), Wide(kApplicationTitle).c_str(), MB_OK | MB_ICONERROR);
+}
+
 void Win32Form::Close() { DestroyWindow(window_); }
 
 LRESULT CALLBACK Win32Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -56,6 +56,7 @@ class Win32Form : public application::MainWindow {
   std::string Directory(Control id) const override;
   void ShowDirectory(Control id, const std::string& directory) override;
   void ShowMessage(const std::string& text) override;
+  void ShowError(const std::string& text) override;
   void Close() override;
 
  private:

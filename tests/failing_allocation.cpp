@@ -1,0 +1,35 @@
+#include "failing_allocation.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+long counted = 0;
+long failAt = -1;
+
+void* Allocate(std::size_t size) {
+  if (counted++ == failAt) throw std::bad_alloc();
+  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+  throw std::bad_alloc();
+}
+
+}  // namespace
+
+namespace testing_support {
+
+void FailAllocationAfter(long after) {
+  counted = 0;
+  failAt = after;
+}
+
+long AllocationsSince() { return counted; }
+
+}  // namespace testing_support
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
