@@ -14,11 +14,12 @@ runner=("$@")
 source "$(dirname "$0")/script_helpers.sh"
 use_scratch_folder
 
-# Runs the program without a display: its status in $status, its streams (CR LF
-# read as LF) in $out and $err.
+# Runs the program without a display, in an English locale (Wine's too): its status
+# in $status, its streams (CR LF read as LF) in $out and $err.
 run() {
   set +e
-  env -u DISPLAY "${runner[@]}" "$program" "$@" >"$work/out" 2>"$work/err"
+  env -u DISPLAY LC_ALL=C.UTF-8 LANG=C.UTF-8 FOTOPLET_LOCALE=en_US.UTF-8 "${runner[@]}" "$program" "$@" \
+    >"$work/out" 2>"$work/err"
   status=$?
   set -e
   out=$(tr -d '\r' <"$work/out")
@@ -30,7 +31,7 @@ run --version
 [[ "$out" =~ ^Fotoplet\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version: '$out'"
 run --help
 [ "$status" -eq 0 ] || fail "--help: status $status"
-grep -q '^Usage: fotoplet \[FOLDER\]$' <<<"$out" || fail "--help: '$out'"
+grep -q '^Usage: fotoplet \[--\] \[FOLDER\]$' <<<"$out" || fail "--help: '$out'"
 
 # Wrong command lines: the reason, then the usage; nothing on standard output.
 escape=$'\e'
@@ -47,7 +48,7 @@ for case in "${cases[@]}"; do
   [ "$status" -eq 2 ] || fail "'$argument': status $status"
   [ -z "$out" ] || fail "'$argument' printed on standard output: $out"
   [ "$(head -n 1 <<<"$err")" = "$expected" ] || fail "'$argument': $err"
-  grep -q '^Usage: fotoplet \[FOLDER\]$' <<<"$err" || fail "'$argument': no usage"
+  grep -q '^Usage: fotoplet \[--\] \[FOLDER\]$' <<<"$err" || fail "'$argument': no usage"
   if grep -q "$escape" "$work/err"; then fail "'$argument': an escape reached standard error"; fi
 done
 run "one folder" "another"
