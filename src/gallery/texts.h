@@ -50,6 +50,8 @@ inline constexpr char kFolderMissing[]       = ": taková složka neexistuje.";
 inline constexpr char kFolderNotAFolder[]    = ": není to složka.";
 inline constexpr char kFolderDenied[]        = ": nemáte k ní přístup.";
 inline constexpr char kFolderFailed[]        = ".";
+// A drop that names no file on this computer.
+inline constexpr char kDropNotLocal[]        = "Přetažená položka není složka ani soubor na tomto počítači.";
 
 // The command line: its help (with where the manual is, on each system) and errors.
 inline constexpr char kUsage[]               =
