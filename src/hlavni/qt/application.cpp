@@ -63,6 +63,12 @@ bool Initialize(std::string* reason) {
     return false;
   }
   ApplyScaleOverride();
+  // Without a session bus, D-Bus would start one of its own for the display and note
+  // it in ~/.dbus; the program writes nothing into the home folder, and a session
+  // without a bus has no screen reader to talk to.
+  if (std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr) {
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+  }
   static int argc = 1;
   static char name[] = "fotoplet";
   static char* argv[] = {name, nullptr};
