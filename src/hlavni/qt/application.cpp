@@ -2,8 +2,10 @@
 #include "hlavni/application.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QToolTip>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -34,14 +36,36 @@ void KeepQuiet(QtMsgType type, const QMessageLogContext& context, const QString&
   }
 }
 
+// Every screen at `factor`, in place of the scale the desktop gives.
+void SetScale(double factor) {
+  setenv("QT_SCREEN_SCALE_FACTORS", std::to_string(factor).c_str(), 1);
+  unsetenv("QT_SCALE_FACTOR");
+}
+
 // FOTOPLET_SCALE, when it holds a factor, is the scale of every screen in place of
 // the one the desktop gives.
 void ApplyScaleOverride() {
   if (std::optional<Scale> scale = ScaleOfFactor(std::getenv("FOTOPLET_SCALE"))) {
-    const std::string factor = std::to_string(scale->factor());
-    setenv("QT_SCREEN_SCALE_FACTORS", factor.c_str(), 1);
-    unsetenv("QT_SCALE_FACTOR");
+    SetScale(scale->factor());
   }
+}
+
+// The scale Qt found for the screen, lowered as far as the expanded window then fits
+// the screen's work area, caption included; nothing when it fits as it is.
+std::optional<double> ScaleThatFits() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr || screen->devicePixelRatio() <= Scale::kMinFactor) return std::nullopt;
+  const double factor = screen->devicePixelRatio();
+  const QRect area = screen->availableGeometry();  // in Qt's scaled pixels
+  const Size room = {static_cast<int>(std::lround(area.width() * factor)),
+                     static_cast<int>(std::lround(area.height() * factor))};
+  const Scale fitted = FitScale(Scale(factor), room, [](const Scale& scale) {
+    return Size{
+        scale.Length(kForm.clientWidth),
+        scale.Length(ExpandedLayout.height - kForm.frameHeight) + scale.Length(kForm.frameHeight)};
+  });
+  if (fitted.factor() >= factor) return std::nullopt;
+  return fitted.factor();
 }
 
 }  // namespace
@@ -74,6 +98,12 @@ bool Initialize(std::string* reason) {
   static char* argv[] = {name, nullptr};
   qInstallMessageHandler(FailWithoutDisplay);
   app = new QApplication(argc, argv);
+  // A window larger than the screen: Qt starts again at the scale that fits it.
+  if (std::optional<double> fitting = ScaleThatFits()) {
+    delete app;
+    SetScale(*fitting);
+    app = new QApplication(argc, argv);
+  }
   qInstallMessageHandler(KeepQuiet);
   QGuiApplication::setDesktopFileName(QStringLiteral("fotoplet"));
   // One look on every desktop, so that every control fits the place it was designed for.
