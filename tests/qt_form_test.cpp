@@ -237,6 +237,7 @@ TEST_F(DirectoryLists, NamesShownAsTheyCanBeAndOpenedAsTheyAre) {
 // lists, and what names no local file is told in a message box.
 TEST_F(DirectoryLists, DropsOpenLocalFoldersAndTellTheRest) {
   const std::string a = temp.text() + "/a";
+  fs::create_directories(temp.path() / "v\xFDlet");
   const struct {
     const char* what;
     std::vector<QUrl> urls;  // none: plain text
@@ -250,6 +251,10 @@ TEST_F(DirectoryLists, DropsOpenLocalFoldersAndTellTheRest) {
        temp.text() + "/b"},
       {"web address", {QUrl("http://example.org/fotky/")}, "", ""},
       {"another host", {QUrl(FromUtf8("file://jinde" + a))}, "", ""},
+      {"a name not UTF-8",  // "výlet" in ISO-8859-1, percent-encoded as file managers do
+       {QUrl::fromEncoded(QByteArray::fromStdString("file://" + temp.text() + "/v%FDlet"))},
+       "",
+       temp.text() + "/v\xFDlet"},
       {"plain path", {}, a, a},
       {"plain words", {}, "dovolená v Tatrách", ""},
   };

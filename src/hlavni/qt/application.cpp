@@ -105,6 +105,9 @@ bool Initialize(std::string* reason) {
     app = new QApplication(argc, argv);
   }
   qInstallMessageHandler(KeepQuiet);
+  // The window's class on X11 (the desktop entry's StartupWMClass) and its
+  // application id on Wayland (the desktop entry's name).
+  QCoreApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
   QGuiApplication::setDesktopFileName(QStringLiteral("fotoplet"));
   // One look on every desktop, so that every control fits the place it was designed for.
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
