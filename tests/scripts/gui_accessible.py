@@ -20,10 +20,10 @@ def find_application():
     for _ in range(100):
         desktop = pyatspi.Registry.getDesktop(0)
         for app in desktop:
-            if app is not None and app.name == "fotoplet":
+            if app is not None and app.name == "Fotoplet":
                 return app
         time.sleep(0.1)
-    fail("no application 'fotoplet' on the accessibility bus")
+    fail("no application 'Fotoplet' on the accessibility bus")
 
 
 def walk(node, found):
