@@ -13,16 +13,12 @@ if [ "${1:-}" = --on-screen ]; then
   source "$here/script_helpers.sh"
   work=$(mktemp -d)
   pid=
-  watcher=
-  trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$watcher" ] && kill "$watcher"; rm -rf "$work"' EXIT
+  trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
   cd "$work"
   display_up() { xdpyinfo >/dev/null 2>&1; }
   wait_for display_up
   case "$setting" in
     Xft.dpi=*)
-      # Xvfb forgets the root window's properties when its last client leaves.
-      xprop -root -spy RESOURCE_MANAGER >/dev/null &
-      watcher=$!
       xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	${setting#Xft.dpi=}"
       "$program" &
       ;;
@@ -44,7 +40,9 @@ fi
 
 source "$here/script_helpers.sh"
 while read -r screen setting collapsed expanded; do
-  xvfb-run -a -s "-screen 0 ${screen}x24" bash "$0" --on-screen "$program" "$setting" \
+  # -noreset: the server keeps the resources set on its root window when a client
+  # leaves, and takes connections throughout.
+  xvfb-run -a -s "-screen 0 ${screen}x24 -noreset" bash "$0" --on-screen "$program" "$setting" \
     "$collapsed" "$expanded" || fail "$setting on $screen: not $collapsed, then $expanded"
   echo "$setting on $screen: $collapsed, then $expanded"
 done <<'ROWS'
