@@ -121,4 +121,28 @@ TEST(Form, SizesInsideControls) {
   EXPECT_LT(kForm.buttonEdge, kForm.focusMarkInset);
 }
 
+// Every edit box is named by the label on its row, each directory list by its
+// caption; the other controls carry their own text or need none.
+TEST(Form, NamingLabels) {
+  const struct {
+    Control control;
+    const char* label;  // nullptr: none
+  } cases[] = {
+      {Control::Esoubor, "Label1"}, {Control::Etitle, "Label2"},  {Control::Ebgcolor, "Label3"},
+      {Control::Etext, "Label4"},   {Control::Elink, "Label6"},   {Control::Evlink, "Label5"},
+      {Control::Ealink, "Label7"},  {Control::DLBHigh, "Label8"}, {Control::DLBLow, "Label9"},
+      {Control::Bmake, nullptr},    {Control::CBnahled, nullptr}, {Control::Label10, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Describe(c.control).name);
+    const ControlDef* label = NamingLabel(c.control);
+    if (c.label == nullptr) {
+      EXPECT_EQ(label, nullptr);
+    } else {
+      ASSERT_NE(label, nullptr);
+      EXPECT_STREQ(label->name, c.label);
+    }
+  }
+}
+
 }  // namespace

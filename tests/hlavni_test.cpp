@@ -326,4 +326,17 @@ TEST(TFhlavni, DroppedFolderOpensInBothLists) {
   fs::current_path(before);
 }
 
+// A drop that names no file on this computer is told, and changes nothing.
+TEST(TFhlavni, DropOfNothingLocalIsTold) {
+  FakeView view;
+  TFhlavni form(view);
+  form.FormCreate();
+  const std::string before = os::CurrentDirectory();
+  form.NothingLocalDropped();
+  EXPECT_TRUE(view.shown.empty());
+  EXPECT_EQ(os::CurrentDirectory(), before);
+  EXPECT_EQ(view.messages, std::vector<std::string>{
+                               "Přetažená položka není složka ani soubor na tomto počítači."});
+}
+
 }  // namespace

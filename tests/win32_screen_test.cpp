@@ -183,7 +183,7 @@ TEST_F(Screen, LongNameKeepsTheCurrentRowInView) {
 }
 
 // Home, End, PgUp and PgDn move the selection and keep it in view; Enter then opens
-// the selected entry. The same cases as for the FLTK list.
+// the selected entry. The same cases as for the Linux list.
 TEST_F(Screen, PagingKeysMoveTheSelection) {
   TempFolder temp;
   for (int i = 0; i < 10; ++i) {

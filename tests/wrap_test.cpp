@@ -47,4 +47,28 @@ TEST(WrapText, BreaksAtSpacesThenSeparatorsThenCharacters) {
   }
 }
 
+TEST(ShortenInTheMiddle, KeepsBothEndsOfWhatDoesNotFit) {
+  const struct {
+    std::string line;
+    int width;
+    std::string shortened;
+  } cases[] = {
+      {"/home/fotky", 11, "/home/fotky"},       // fits: whole
+      {"/home/fotky/leto", 11, "/home…/leto"},  // five characters of each end
+      {"/home/fotky/leto", 10, "/hom…leto"},    // as many of each end
+      {"čččččččč/ř", 5, "čč…/ř"},               // whole characters, not bytes
+      {"abcdef", 1, "…"},                       // nothing more fits
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(ShortenInTheMiddle(c.line, c.width, Characters), c.shortened);
+  }
+  // A path of 5000 characters: what is left fits, and it keeps its start and its end.
+  const std::string path = "/" + std::string(4990, 'a') + "/konec.jpg";
+  const std::string shortened = ShortenInTheMiddle(path, 60, Characters);
+  EXPECT_EQ(Characters(shortened), 59);
+  EXPECT_EQ(shortened.substr(0, 5), "/aaaa");
+  EXPECT_EQ(shortened.substr(shortened.size() - 10), "/konec.jpg");
+}
+
 }  // namespace

@@ -55,6 +55,8 @@ inline constexpr char kFolderMissing[]       = ": taková složka neexistuje.";
 inline constexpr char kFolderNotAFolder[]    = ": není to složka.";
 inline constexpr char kFolderDenied[]        = ": nemáte k ní přístup.";
 inline constexpr char kFolderFailed[]        = ".";
+// A drop that names no file on this computer.
+inline constexpr char kDropNotLocal[]        = "Přetažená položka není složka ani soubor na tomto počítači.";
 
 // The command line's help, in English and in Czech (under a Czech locale), with
 // where the manual is on each system; its synopsis is the manual page's.

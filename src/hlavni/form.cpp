@@ -155,5 +155,22 @@ const std::vector<Control>& TabOrder() {
   return order;
 }
 
+const ControlDef* NamingLabel(Control id) {
+  const ControlDef& named = Describe(id);
+  for (const ControlDef& label : kControls) {
+    if (label.kind != ControlKind::Label || label.text[0] == '\0') continue;
+    const Rect& at = label.place;
+    if (named.kind == ControlKind::Edit && at.top == named.place.top &&
+        at.left + at.width <= named.place.left) {
+      return &label;
+    }
+    if (named.kind == ControlKind::DirectoryList && at.left == named.place.left &&
+        at.top + at.height <= named.place.top && named.place.top - at.top <= 2 * at.height) {
+      return &label;
+    }
+  }
+  return nullptr;
+}
+
 const Layout CollapsedLayout = {325, false, false, kMakeHighLowCaption, true};
 const Layout ExpandedLayout = {425, true, true, kHidePanelCaption, false};

@@ -136,6 +136,11 @@ inline Control PathLabelOf(Control list) {
   return list == Control::DLBHigh ? Control::Label10 : Control::Label11;
 }
 
+// The label that names an edit box (the one beside it, on its row) or a directory
+// list (its caption, right above it), as a user reads the form; nothing for other
+// controls. A screen reader says this name.
+const ControlDef* NamingLabel(Control id);
+
 // The two states of the directory panel.
 struct Layout {
   int height;                  // the window's outer height

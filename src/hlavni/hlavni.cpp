@@ -91,6 +91,8 @@ void TFhlavni::FolderDropped(const std::string& path) {
   view_.ShowDirectory(Control::DLBLow, folder);
 }
 
+void TFhlavni::NothingLocalDropped() { view_.ShowMessage(kDropNotLocal); }
+
 GallerySettings TFhlavni::GatherSettings() const {
   GallerySettings settings;
   if (view_.Checked(Control::CBrespektovatnazev)) {

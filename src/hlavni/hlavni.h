@@ -37,6 +37,9 @@ class TFhlavni {
   // directory, and both directory lists show it, as if opened there. One that
   // cannot be opened is reported, and nothing changes.
   void FolderDropped(const std::string& path);
+  // A drop that names no file on this computer (a web address, another host's
+  // file, plain words): the user is told so, and nothing changes.
+  void NothingLocalDropped();
 
   // The settings of a run, as the window holds them now.
   GallerySettings GatherSettings() const;

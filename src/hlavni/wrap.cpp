@@ -1,6 +1,7 @@
 #include "hlavni/wrap.h"
 
 #include <string_view>
+#include <vector>
 
 #include "text/utf8.h"
 
@@ -55,4 +56,32 @@ std::string WrapText(const std::string& text, int width,
     out += '\n';
     begin = end + 1;
   }
+}
+
+std::string ShortenInTheMiddle(const std::string& line, int width,
+                               const std::function<int(const std::string&)>& measure) {
+  if (measure(line) <= width) return line;
+  // The byte offsets where characters begin, and the end.
+  std::vector<std::size_t> starts;
+  for (std::size_t at = 0; at < line.size();) {
+    starts.push_back(at);
+    text::Decode(line, at);
+  }
+  starts.push_back(line.size());
+  const std::size_t characters = starts.size() - 1;
+  static constexpr char kEllipsis[] = "…";
+  auto shortened = [&](std::size_t keep) {  // `keep` characters from each end
+    return line.substr(0, starts[keep]) + kEllipsis + line.substr(starts[characters - keep]);
+  };
+  // The most characters from each end that fit, found by halving.
+  std::size_t low = 0, high = characters / 2;
+  while (low < high) {
+    const std::size_t middle = (low + high + 1) / 2;
+    if (measure(shortened(middle)) <= width) {
+      low = middle;
+    } else {
+      high = middle - 1;
+    }
+  }
+  return shortened(low);
 }

@@ -11,3 +11,9 @@
 // than `width` has a line of its own.
 std::string WrapText(const std::string& text, int width,
                      const std::function<int(const std::string&)>& measure);
+
+// `line` (UTF-8, one line) as it fits `width` as `measure` counts it: whole, or its
+// beginning and its end with "…" between them, as many whole characters of each as
+// fit, so that both the start of a long path and its last name still show.
+std::string ShortenInTheMiddle(const std::string& line, int width,
+                               const std::function<int(const std::string&)>& measure);

@@ -92,6 +92,14 @@ zcat "$root/usr/share/doc/fotoplet/changelog.gz" | head -n 1 |
 # Depends names xdg-utils and the package of every library the program links to.
 depends=$(field Depends)
 [[ ", $depends," == *", xdg-utils,"* ]] || fail "Depends lacks xdg-utils: $depends"
+# Qt's platforms: X11, and Wayland natively; fonts with the letters of every script.
+for platform in qt6-qpa-plugins qt6-wayland; do
+  [[ ", $depends," == *", $platform,"* ]] || fail "Depends lacks $platform: $depends"
+done
+recommends=$(field Recommends)
+for font in fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji; do
+  [[ ", $recommends," == *", $font,"* ]] || fail "Recommends lacks $font: $recommends"
+done
 program=$root/usr/bin/fotoplet
 needed=$(objdump -p "$program" | awk '$1 == "NEEDED" {print $2}')
 [ -n "$needed" ] || fail "the program links to no library"

@@ -232,6 +232,6 @@ pid=
 [ ! -e "$work/chybí" ] || fail "the folder that could not be opened was created"
 cd /
 
-# Nothing was written into the home folder (FLTK keeps its preferences there).
+# Nothing was written into the home folder (no settings, no session bus of its own).
 [ -z "$(find "$home" -mindepth 1)" ] || fail "written into HOME: $(find "$home" -mindepth 1)"
 echo "end to end: all steps passed"

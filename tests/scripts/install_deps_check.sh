@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What `make run`, `make package` and `make test` would install on a machine that
 # has none of their packages (a dpkg-query that knows no package stands in for
-# one): make run asks for the run set only, which holds the compiler, CMake, FLTK,
-# the fonts and xdg-utils, and no MinGW, Wine or test tool; make package for the
+# one): make run asks for the run set only, which holds the compiler, CMake, Qt 6
+# (with its Wayland platform), the fonts and xdg-utils, and no MinGW, Wine or test tool; make package for the
 # package set, the build tools, the Windows cross-compilers and dpkg's tools, and
 # no Wine or test tool; the test set holds them all and, on a 64-bit PC, what runs
 # the 32-bit Windows program (qemu, 32-bit Wine). install-deps waits for the package
@@ -43,7 +43,11 @@ expected_run="build-essential
 cmake
 fonts-comic-neue
 fonts-liberation
-libfltk1.3-dev
+fonts-noto-cjk
+fonts-noto-color-emoji
+fonts-noto-core
+qt6-base-dev
+qt6-wayland
 xdg-utils"
 [ "$run_set" = "$expected_run" ] || fail "the run set is:
 $run_set"
@@ -53,14 +57,14 @@ dpkg-dev
 file
 g++-mingw-w64-i686-win32
 g++-mingw-w64-x86-64-win32
-libfltk1.3-dev"
+qt6-base-dev"
 [ "$package_set" = "$expected_package" ] || fail "the package set is:
 $package_set"
 emulation=
 [ "$(dpkg --print-architecture)" != amd64 ] || emulation="qemu-user-static wine32:i386 wine32-preloader:i386"
 for package in $run_set $package_set $emulation g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 xvfb xdotool \
-  x11-utils imagemagick libgtest-dev chromium lintian desktop-file-utils libglib2.0-bin xdg-utils appstream man-db \
-  dpkg-dev unzip; do
+  x11-utils imagemagick libgtest-dev chromium dbus-daemon at-spi2-core python3-pyatspi weston lintian \
+  desktop-file-utils libglib2.0-bin xdg-utils appstream man-db dpkg-dev unzip; do
   grep -qx "$package" <<<"$test_set" || fail "the test set lacks $package"
 done
 

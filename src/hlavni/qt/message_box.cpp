@@ -1,0 +1,61 @@
+#include "hlavni/qt/message_box.h"
+
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "gallery/texts.h"
+#include "hlavni/form.h"
+#include "hlavni/qt/style.h"
+#include "hlavni/wrap.h"
+
+namespace qt {
+namespace {
+
+// The text's width at most: about as wide as the main window, as a Windows message
+// box wraps it, and how many lines one line of the message may take.
+constexpr int kTextWidth = 400;
+constexpr int kMostLinesOfOne = 4;
+
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+}  // namespace
+
+std::string MessageLines(const std::string& text) {
+  const QFontMetrics metrics(ToQFont(kDefaultFont));
+  auto measure = [&metrics](const std::string& line) {
+    return metrics.horizontalAdvance(FromUtf8(line));
+  };
+  std::string shown;
+  for (std::size_t begin = 0;;) {
+    std::size_t end = text.find('\n', begin);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(begin, end - begin);
+    // Each wrapped line loses a little at its break: a line a few widths long is
+    // shortened to a width less than that, which then wraps into those lines.
+    if (measure(line) > kMostLinesOfOne * kTextWidth) {
+      line = ShortenInTheMiddle(line, (kMostLinesOfOne - 1) * kTextWidth, measure);
+    }
+    shown += WrapText(line, kTextWidth, measure);
+    if (end == text.size()) return shown;
+    shown += '\n';
+    begin = end + 1;
+  }
+}
+
+void ShowMessageBox(const std::string& text, QWidget* owner) {
+  QMessageBox box(owner);
+  box.setWindowTitle(QString::fromUtf8(kApplicationTitle));
+  box.setIcon(QMessageBox::NoIcon);
+  box.setTextFormat(Qt::PlainText);
+  box.setFont(ToQFont(kDefaultFont));
+  box.setText(FromUtf8(MessageLines(text)));
+  QPushButton* ok = box.addButton(QString::fromUtf8(kOkCaption), QMessageBox::AcceptRole);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);
+  box.exec();
+}
+
+}  // namespace qt

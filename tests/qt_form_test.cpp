@@ -1,0 +1,357 @@
+// The Qt window in-process (on the offscreen platform): controls at their places with
+// their texts, colours and names for a screen reader, the tab order and the
+// accelerators, both layouts, the directory lists, drops and the message box, and
+// names of every script drawn from a font that has their letters.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QRawFont>
+#include <QScreen>
+#include <QTextLayout>
+#include <QUrl>
+#include <algorithm>
+#include <filesystem>
+#include <tuple>
+
+#include "hlavni/qt/directory_view.h"
+#include "hlavni/qt/message_box.h"
+#include "hlavni/qt/style.h"
+#include "os/os.h"
+#include "qt_test_support.h"
+#include "test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using qt::DirectoryView;
+using qt_testing::BoxWatcher;
+using qt_testing::Window;
+using testing_support::TempFolder;
+
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+TEST_F(Window, ControlsSitAtTheirPlacesWithTheirTexts) {
+  EXPECT_EQ(window->windowTitle().toStdString(), "Fotoplet");
+  EXPECT_EQ(window->size(), QSize(466, 298));
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());  // not resizable
+  EXPECT_EQ(window->palette().color(QPalette::Window), QColor(0x00, 0x40, 0x80));
+  for (const ControlDef& def : kControls) {
+    SCOPED_TRACE(def.name);
+    QWidget* w = window->widget(def.id);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->geometry(),
+              QRect(def.place.left, def.place.top, def.place.width, def.place.height));
+    switch (def.kind) {
+      case ControlKind::Label:
+      case ControlKind::Memo:
+        if (def.id != Control::Label10 && def.id != Control::Label11) {
+          EXPECT_EQ(static_cast<QLabel*>(w)->text().toStdString(), def.text);
+        }
+        EXPECT_EQ(w->palette().color(QPalette::WindowText), QColor(0xC0, 0xC0, 0xC0));
+        break;
+      case ControlKind::Button:
+      case ControlKind::CheckBox:
+        if (def.id != Control::Bmakehl) {
+          EXPECT_EQ(static_cast<QAbstractButton*>(w)->text().toStdString(), def.text);
+        }
+        break;
+      case ControlKind::Edit: {
+        auto* edit = static_cast<QLineEdit*>(w);
+        EXPECT_EQ(edit->text().toStdString(), def.text);
+        EXPECT_FALSE(edit->hasFrame());
+        EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(0x00, 0x40, 0x80));
+        EXPECT_EQ(edit->palette().color(QPalette::Text), QColor(0xC0, 0xC0, 0xC0));
+        EXPECT_EQ(edit->maxLength(), def.maxLength > 0 ? def.maxLength : 32767);
+        break;
+      }
+      default:
+        break;
+    }
+    EXPECT_EQ(w->focusPolicy() != Qt::NoFocus, def.tabOrder != kNoTabStop);
+  }
+  EXPECT_TRUE(Get<QCheckBox>(Control::CBnahled)->isChecked());
+  EXPECT_FALSE(Get<QCheckBox>(Control::CBrespektovatnazev)->isChecked());
+  EXPECT_EQ(Get<QWidget>(Control::Bmake)->palette().color(QPalette::ButtonText),
+            QColor(0, 0, 0x80));
+  EXPECT_EQ(Get<QWidget>(Control::Bend)->palette().color(QPalette::ButtonText), QColor(0, 0, 0x80));
+  EXPECT_EQ(Get<QWidget>(Control::Lnadpis)->font().pixelSize(), 40);
+  EXPECT_TRUE(Get<QWidget>(Control::Lnadpis)->font().italic());
+  EXPECT_EQ(Get<QWidget>(Control::Bmake)->toolTip().toStdString(), Describe(Control::Bmake).hint);
+}
+
+// Every control reaches a screen reader with its role and the name a user reads: edits
+// by the label beside them, lists by their captions, the others by their own text.
+TEST_F(Window, ScreenReaderNamesAndRoles) {
+  const struct {
+    Control control;
+    QAccessible::Role role;
+    const char* name;
+  } cases[] = {
+      {Control::Esoubor, QAccessible::EditableText, "nazev vystupniho souboru:"},
+      {Control::Etitle, QAccessible::EditableText, "titulek stranky:"},
+      {Control::Ebgcolor, QAccessible::EditableText, "barva pozadi:"},
+      {Control::Evlink, QAccessible::EditableText, "barva navstiveneho odkazu:"},
+      {Control::Ealink, QAccessible::EditableText, "barva aktivniho odkazu:"},
+      {Control::CBrespektovatnazev, QAccessible::CheckBox, "Respektovat zadany nazev souboru"},
+      {Control::CBnahled, QAccessible::CheckBox, "Po dokončení otevřít v internetovém prohlížeči"},
+      {Control::Bmake, QAccessible::Button, "Vytvoř galerii (L->H)"},
+      {Control::Bend, QAccessible::Button, "Konec"},
+      {Control::DLBHigh, QAccessible::List, "Adresář s High quality snímky"},
+      {Control::DLBLow, QAccessible::List, "Adresář pro dohledání Low quality snímků"},
+      {Control::Label1, QAccessible::StaticText, "nazev vystupniho souboru:"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Describe(c.control).name);
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(window->widget(c.control));
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), c.role);
+    EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), c.name);
+  }
+}
+
+// Tab passes the tab stops in the table's order; Alt+H shows the panel and leaves
+// the focus on its button, Alt+S hides it again.
+TEST_F(Window, TabOrderAndAccelerators) {
+  QTest::keyClick(window.get(), Qt::Key_H, Qt::AltModifier);
+  QTest::qWait(250);  // the button's press shows for a moment
+  EXPECT_EQ(window->height(), 398);
+  EXPECT_EQ(QApplication::focusWidget(), window->widget(Control::Bmakehl));
+  EXPECT_EQ(Get<QAbstractButton>(Control::Bmakehl)->text().toStdString(), "&Skrýt výběr");
+
+  std::vector<std::string> passed;
+  for (std::size_t i = 0; i < TabOrder().size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    passed.push_back(QApplication::focusWidget()->objectName().toStdString());
+  }
+  std::vector<std::string> expected;
+  const std::vector<Control>& order = TabOrder();
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    expected.push_back(Describe(order[(i + 2) % order.size()]).name);  // after Bmakehl
+  }
+  EXPECT_EQ(passed, expected);
+
+  QTest::keyClick(window.get(), Qt::Key_S, Qt::AltModifier);
+  QTest::qWait(250);
+  EXPECT_EQ(window->height(), 298);
+  EXPECT_FALSE(window->widget(Control::DLBLow)->isEnabled());
+}
+
+class DirectoryLists : public Window {
+ protected:
+  void SetUp() override {
+    before_ = fs::current_path();
+    fs::create_directories(temp.path() / "a");
+    fs::create_directories(temp.path() / "b");
+    fs::current_path(temp.path());
+    Window::SetUp();
+    QTest::keyClick(window.get(), Qt::Key_H, Qt::AltModifier);
+    QTest::qWait(250);
+  }
+  void TearDown() override {
+    Window::TearDown();
+    fs::current_path(before_);
+  }
+  DirectoryView* List(Control id) { return window->list(id); }
+  // The rows a list shows, as the user reads them.
+  std::vector<std::string> Rows(Control id) {
+    std::vector<std::string> rows;
+    for (int i = 0; i < List(id)->count(); ++i) {
+      rows.push_back(List(id)->item(i)->text().toStdString());
+    }
+    return rows;
+  }
+  TempFolder temp;
+
+ private:
+  fs::path before_;
+};
+
+// Both lists start on the current directory, selected, in the second row; the keys
+// move the selection and Return opens it; a double-click opens, and the path label
+// and the current directory follow.
+TEST_F(DirectoryLists, KeysAndDoubleClicksOpenFolders) {
+  DirectoryView* low = List(Control::DLBLow);
+  const int here = low->list().CurrentIndex();
+  EXPECT_EQ(low->currentRow(), here);
+  EXPECT_TRUE(testing_support::SameFolder(low->list().Directory(), temp.path()));
+  EXPECT_EQ(Rows(Control::DLBLow).back(), "b");
+  EXPECT_EQ(low->indexAt(QPoint(5, 1 + kForm.listItemHeight + 2)).row(), here);  // second row
+  EXPECT_NE(
+      Get<QLabel>(Control::Label11)->text().toStdString().find(temp.path().filename().string()),
+      std::string::npos);
+
+  low->setFocus();
+  QTest::keyClick(low, Qt::Key_End);
+  EXPECT_EQ(low->currentRow(), low->count() - 1);
+  QTest::keyClick(low, Qt::Key_Up);
+  EXPECT_EQ(low->currentItem()->text().toStdString(), "a");
+  QTest::keyClick(low, Qt::Key_Return);
+  EXPECT_TRUE(testing_support::SameFolder(os::CurrentDirectory(), temp.path() / "a"));
+  EXPECT_TRUE(testing_support::SameFolder(low->list().Directory(), temp.path() / "a"));
+  EXPECT_EQ(Get<QLabel>(Control::Label11)
+                ->text()
+                .toStdString()
+                .substr(Get<QLabel>(Control::Label11)->text().toStdString().size() - 2),
+            "/a");
+  // DLBHigh stays where it was.
+  EXPECT_TRUE(testing_support::SameFolder(List(Control::DLBHigh)->list().Directory(), temp.path()));
+
+  DirectoryView* high = List(Control::DLBHigh);
+  const int b = high->count() - 1;
+  high->scrollToItem(high->item(b));
+  const QPoint at = high->visualItemRect(high->item(b)).center();
+  QTest::mouseClick(high->viewport(), Qt::LeftButton, {}, at);
+  EXPECT_TRUE(testing_support::SameFolder(high->list().Directory(), temp.path()));  // only selects
+  QTest::mouseDClick(high->viewport(), Qt::LeftButton, {}, at);
+  EXPECT_TRUE(testing_support::SameFolder(high->list().Directory(), temp.path() / "b"));
+  EXPECT_TRUE(testing_support::SameFolder(os::CurrentDirectory(), temp.path() / "b"));
+}
+
+// A name that is not UTF-8 shows with U+FFFD and opens the folder of its real bytes;
+// a control character shows as its symbol.
+TEST_F(DirectoryLists, NamesShownAsTheyCanBeAndOpenedAsTheyAre) {
+  const std::string latin1 = std::string("v") + '\xFD' + "let";  // "výlet" in ISO-8859-1
+  fs::create_directory(temp.path() / latin1);
+  fs::create_directory(temp.path() / "tab\there");
+  window->ShowDirectory(Control::DLBLow, temp.text());
+  const std::vector<std::string> rows = Rows(Control::DLBLow);
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "v\xEF\xBF\xBDlet"), rows.end());
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "tab\xE2\x90\x89here"), rows.end());  // ␉
+  DirectoryView* low = List(Control::DLBLow);
+  const int row =
+      static_cast<int>(std::find(rows.begin(), rows.end(), "v\xEF\xBF\xBDlet") - rows.begin());
+  low->open(row);
+  EXPECT_EQ(low->list().Directory(), temp.text() + "/" + latin1);
+  EXPECT_EQ(os::CurrentDirectory(), temp.text() + "/" + latin1);
+}
+
+// A drop is taken whole before anything is shown; then a local folder opens in both
+// lists, and what names no local file is told in a message box.
+TEST_F(DirectoryLists, DropsOpenLocalFoldersAndTellTheRest) {
+  const std::string a = temp.text() + "/a";
+  fs::create_directories(temp.path() / "v\xFDlet");
+  const struct {
+    const char* what;
+    std::vector<QUrl> urls;  // none: plain text
+    std::string text;
+    std::string opens;  // "" when nothing local is named
+  } cases[] = {
+      {"folder", {QUrl::fromLocalFile(FromUtf8(a))}, "", a},
+      {"localhost",
+       {QUrl(FromUtf8("file://localhost" + temp.text() + "/b"))},
+       "",
+       temp.text() + "/b"},
+      {"web address", {QUrl("http://example.org/fotky/")}, "", ""},
+      {"another host", {QUrl(FromUtf8("file://jinde" + a))}, "", ""},
+      {"a name not UTF-8",  // "výlet" in ISO-8859-1, percent-encoded as file managers do
+       {QUrl::fromEncoded(QByteArray::fromStdString("file://" + temp.text() + "/v%FDlet"))},
+       "",
+       temp.text() + "/v\xFDlet"},
+      {"plain path", {}, a, a},
+      {"plain words", {}, "dovolená v Tatrách", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::current_path(temp.path());
+    window->ShowDirectory(Control::DLBHigh, temp.text());
+    window->ShowDirectory(Control::DLBLow, temp.text());
+    QMimeData data;
+    if (c.urls.empty()) {
+      data.setText(FromUtf8(c.text));
+    } else {
+      data.setUrls(QList<QUrl>(c.urls.begin(), c.urls.end()));
+    }
+    const QPoint over = window->widget(Control::Etitle)->geometry().center();
+    QDropEvent drop(over, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    static_cast<QObject*>(window.get())->event(&drop);  // as the window gets it
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // the drop has ended first
+    BoxWatcher boxes;
+    QTest::qWait(100);
+    if (c.opens.empty()) {
+      ASSERT_EQ(boxes.seen.size(), 1u);
+      EXPECT_EQ(boxes.seen[0].text, kDropNotLocal);
+      EXPECT_TRUE(testing_support::SameFolder(os::CurrentDirectory(), temp.path()));
+    } else {
+      EXPECT_TRUE(boxes.seen.empty());
+      EXPECT_EQ(window->Directory(Control::DLBHigh), c.opens);
+      EXPECT_EQ(window->Directory(Control::DLBLow), c.opens);
+    }
+  }
+}
+
+// The message box: captioned "Fotoplet", its text, one OK button that Return presses.
+// A message with a path of 5000 characters keeps its reason in view: the path is
+// shortened in the middle, and the box fits the screen.
+TEST_F(Window, MessageBoxShowsItsReasonWithOneOkButton) {
+  BoxWatcher boxes;
+  window->ShowMessage("Galerie index.htm vytvorena");
+  const std::string path = "/" + std::string(4990, 'd') + "/konec";
+  window->ShowMessage(std::string("Složku „") + path +
+                      "“ nelze otevřít: taková složka neexistuje.");
+  ASSERT_EQ(boxes.seen.size(), 2u);
+  EXPECT_EQ(boxes.seen[0].caption, "Fotoplet");
+  EXPECT_EQ(boxes.seen[0].text, "Galerie index.htm vytvorena");
+  EXPECT_EQ(boxes.seen[0].buttons, std::vector<std::string>{"OK"});
+  EXPECT_TRUE(boxes.seen[0].closedByReturn);
+
+  const std::string& text = boxes.seen[1].text;
+  EXPECT_EQ(text.substr(0, std::string("Složku").size()), "Složku");
+  EXPECT_NE(text.find("…"), std::string::npos);
+  const std::string reason = "konec“ nelze otevřít: taková složka neexistuje.";
+  std::string joined = text;
+  joined.erase(std::remove(joined.begin(), joined.end(), '\n'), joined.end());
+  EXPECT_NE(joined.find("„/ddd"), std::string::npos);
+  EXPECT_EQ(joined.substr(joined.size() - reason.size()), reason);
+  EXPECT_LE(std::count(text.begin(), text.end(), '\n'), 6);
+  const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+  EXPECT_LE(boxes.seen[1].size.width(), screen.width());
+  EXPECT_LE(boxes.seen[1].size.height(), screen.height());
+  EXPECT_TRUE(boxes.seen[1].closedByReturn);
+}
+
+// Names in every script draw from a font that has their letters: no character of
+// them falls to a font without its glyph (which would draw an empty box), in the
+// form's font as the lists, labels, edits and message boxes use it.
+TEST(Fonts, EveryScriptDraws) {
+  std::string reason;
+  ASSERT_TRUE(application::Initialize(&reason)) << reason;
+  const char* names[] = {
+      "výlet Šumava Říp",         // Czech
+      "Москва летом",             // Cyrillic
+      "Ακρόπολη",                 // Greek
+      "رحلة إلى القاهرة",         // Arabic
+      "טיול בירושלים",            // Hebrew
+      "北京 旅行",                // Chinese
+      "日本 旅行 さくら カメラ",  // Japanese
+      "výlet 🌴 2024 📷",           // emoji
+  };
+  for (const FontDef& def : {kDefaultFont, kHeadingFont}) {
+    for (const char* name : names) {
+      SCOPED_TRACE(name);
+      QTextLayout layout(QString::fromUtf8(name), qt::ToQFont(def));
+      layout.beginLayout();
+      layout.createLine();
+      layout.endLayout();
+      int glyphs = 0;
+      for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        for (quint32 glyph : run.glyphIndexes()) {
+          ++glyphs;
+          EXPECT_NE(glyph, 0u) << "a missing glyph in " << font.familyName().toStdString();
+        }
+      }
+      EXPECT_GT(glyphs, 0);
+    }
+  }
+}
+
+}  // namespace
