@@ -2,6 +2,7 @@
 
 #include "gallery/page_writer.h"
 #include "gallery/pairing.h"
+#include "gallery/partner_index.h"
 #include "gallery/texts.h"
 #include "os/os.h"
 
@@ -25,7 +26,7 @@ void MakeGalleryLowHigh(const GallerySettings& settings, RunHost& host) {
   }
   PartnerIndex high("high");
   os::NameList lows;
-  DirectorySearch("low", "*.jpg", lows);
+  ListPictures("low", lows);
   PageEntry entry;
   for (std::string_view low : lows) {
     PairLowHigh(low, high.Find(low), entry);
@@ -56,7 +57,7 @@ void MakeGalleryHighLow(const GallerySettings& settings, const std::string& high
   os::CreateFolder(highDir + os::kPathSeparator + "high");
   PartnerIndex low(lowDir);
   os::NameList highs;
-  DirectorySearch(highDir, "*.jpg", highs);
+  ListPictures(highDir, highs);
   PageEntry entry;
   for (std::string_view high : highs) {
     PairHighLow(high, low.Find(high), entry);
