@@ -1,7 +1,6 @@
 #include "gallery/page_writer.h"
 
 #include <array>
-#include <cstring>
 #include <utility>
 
 #include "text/cp1250.h"
@@ -46,14 +45,6 @@ constexpr std::array<bool, 256> SpecialIn(PageContext context) {
 constexpr std::array<bool, 256> kSpecial[] = {SpecialIn(PageContext::kText),
                                               SpecialIn(PageContext::kAttribute),
                                               SpecialIn(PageContext::kUrl)};
-
-constexpr bool UrlHoldsAttributeSpecials() {
-  for (int c = 0; c < 256; ++c) {
-    if (kSpecial[1][c] && !kSpecial[2][c]) return false;
-  }
-  return true;
-}
-static_assert(UrlHoldsAttributeSpecials(), "a name checked for a URL needs no check as an alt");
 
 bool NeedsEncoding(std::string_view value, PageContext context) {
   const std::array<bool, 256>& special = kSpecial[static_cast<int>(context)];
@@ -158,53 +149,25 @@ bool GalleryPageWriter::BeginPage(const std::string& path, const GallerySettings
   return true;
 }
 
+// A value with nothing to encode goes in as it is (AppendPageText's first check):
+// nearly every entry is a few appends to the buffer's kept room.
 void GalleryPageWriter::WriteEntry(const PageEntry& entry) {
   const bool linked = !entry.high.empty();
-  // An alt that is one of the names needs no check of its own: every byte special
-  // in an attribute is special in a URL too.
-  auto same = [](std::string_view a, std::string_view b) {
-    return a.data() == b.data() && a.size() == b.size();
-  };
-  const bool altIsAName = same(entry.alt, entry.low) || same(entry.alt, entry.high);
-  if (!NeedsEncoding(entry.high, PageContext::kUrl) &&
-      !NeedsEncoding(entry.low, PageContext::kUrl) &&
-      (altIsAName || !NeedsEncoding(entry.alt, PageContext::kAttribute))) {
-    // Nearly every entry: its names go in as they are, so the room is made once.
-    const std::string_view pieces[] = {linked ? "<a href=\"high/" : "",
-                                       entry.high,
-                                       linked ? "\"> " : "",
-                                       "<img src=\"low/",
-                                       entry.low,
-                                       "\" alt=\"",
-                                       entry.alt,
-                                       linked ? "\"></a>\n" : "\">\n"};
-    size_t size = 0;
-    for (std::string_view piece : pieces) size += piece.size();
-    size_t at = buffer_.size();
-    buffer_.resize(at + size);
-    for (std::string_view piece : pieces) {
-      if (piece.empty()) continue;
-      std::memcpy(&buffer_[at], piece.data(), piece.size());
-      at += piece.size();
-    }
-  } else {
-    WriteEncodedEntry(entry);
-  }
-  if (buffer_.size() >= kFlushSize) Flush();
-}
-
-void GalleryPageWriter::WriteEncodedEntry(const PageEntry& entry) {
-  const bool linked = !entry.high.empty();
   if (linked) {
-    buffer_ += "<a href=\"high/";
+    buffer_ += "<a href=\"";
+    buffer_ += kHighFolder;
+    buffer_ += '/';
     AppendPageText(buffer_, entry.high, PageContext::kUrl);
     buffer_ += "\"> ";
   }
-  buffer_ += "<img src=\"low/";
+  buffer_ += "<img src=\"";
+  buffer_ += kLowFolder;
+  buffer_ += '/';
   AppendPageText(buffer_, entry.low, PageContext::kUrl);
   buffer_ += "\" alt=\"";
   AppendPageText(buffer_, entry.alt, PageContext::kAttribute);
   buffer_ += linked ? "\"></a>\n" : "\">\n";
+  if (buffer_.size() >= kFlushSize) Flush();
 }
 
 bool GalleryPageWriter::EndPage() {
