@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fotoplet_version.h"
+
 namespace {
 
 TEST(CommandLine, Samples) {
@@ -57,7 +59,7 @@ TEST(CommandLine, UsageAndVersion) {
   EXPECT_NE(usage.find("man fotoplet"), std::string::npos);
 #endif
   EXPECT_EQ(usage.back(), '\n');
-  EXPECT_EQ(VersionText(), "Fotoplet " FOTOPLET_VERSION "\n");
+  EXPECT_EQ(VersionText(), "Fotoplet " FOTOPLET_VERSION_TEXT "\n");
 }
 
 }  // namespace

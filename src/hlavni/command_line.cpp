@@ -1,5 +1,6 @@
 #include "hlavni/command_line.h"
 
+#include "fotoplet_version.h"
 #include "gallery/texts.h"
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -36,4 +37,4 @@ std::string UsageText() {
   return std::string(kUsage) + manual + "\n";
 }
 
-std::string VersionText() { return std::string(kApplicationTitle) + " " FOTOPLET_VERSION "\n"; }
+std::string VersionText() { return std::string(kApplicationTitle) + " " FOTOPLET_VERSION_TEXT "\n"; }
