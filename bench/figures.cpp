@@ -133,15 +133,20 @@ void PrintSummary(const Figures& figures, const std::vector<std::size_t>& sizes)
   }
 
   // A run's growth from 10,000 to 100,000 pictures is held against the listing's
-  // own, which the file system sets.
+  // own, which the file system sets: both as whole processes, the only way `ls`
+  // can be timed. The growth of the run alone, as it timed itself, is shown too.
   auto growth = [&](const char* name) {
     return figures.Seconds(name, 100000) / figures.Seconds(name, 10000);
+  };
+  auto wholeGrowth = [&](const char* name) {
+    return figures.Counter(name, 100000, "whole_s") / figures.Counter(name, 10000, "whole_s");
   };
   const double listingGrowth = growth("ListingLsU");
   std::printf("\n100,000 over 10,000 pictures, ls -U low high: %s\n",
               Number(listingGrowth, "%.1fx").c_str());
   for (const GalleryRun& run : kRuns) {
-    std::printf("100,000 over 10,000 pictures, %s run: %s\n", run.label,
+    std::printf("100,000 over 10,000 pictures, %s run: %s as a whole process, %s alone\n",
+                run.label, Number(wholeGrowth(run.name), "%.1fx").c_str(),
                 Number(growth(run.name), "%.1fx").c_str());
   }
   for (std::size_t n : sizes) {
@@ -159,7 +164,7 @@ void PrintSummary(const Figures& figures, const std::vector<std::size_t>& sizes)
   }
   for (const GalleryRun& run : kRuns) {
     Goal(std::string("100,000 over 10,000 at most 1.2x the growth of ls -U low high, ") + run.label,
-         growth(run.name) / listingGrowth, 1.2, "%.2fx");
+         wholeGrowth(run.name) / listingGrowth, 1.2, "%.2fx");
   }
   for (const GalleryRun& run : kRuns) {
     Goal(std::string("peak memory at 100,000 under 16 MiB, ") + run.label,
