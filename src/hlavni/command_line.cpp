@@ -37,4 +37,6 @@ std::string UsageText() {
   return std::string(kUsage) + manual + "\n";
 }
 
-std::string VersionText() { return std::string(kApplicationTitle) + " " FOTOPLET_VERSION_TEXT "\n"; }
+std::string VersionText() {
+  return std::string(kApplicationTitle) + " " FOTOPLET_VERSION_TEXT "\n";
+}
