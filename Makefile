@@ -1,4 +1,5 @@
-# Thin entry points; CMake does the building.
+# Thin entry points; CMake does the building, with the builds its presets name
+# (CMakePresets.json: run, build, sanitize, win32, win64).
 #   make run      installs what building and running need, builds the program
 #                 alone, and starts it.
 #   make test     installs everything the tests need, builds, and runs every test
@@ -24,23 +25,23 @@ deps-test:
 	scripts/install-deps test
 
 build-run: deps-run
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFOTOPLET_TESTS=OFF -DFOTOPLET_BENCH=OFF
-	cmake --build build -j $(JOBS) --target fotoplet
+	cmake --preset run
+	cmake --build --preset run -j $(JOBS)
 
 run: build-run
 	build/fotoplet
 
 build: deps-test
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFOTOPLET_TESTS=ON -DFOTOPLET_BENCH=ON
-	cmake --build build -j $(JOBS)
+	cmake --preset build
+	cmake --build --preset build -j $(JOBS)
 
 test-plain: build
-	cd build && ctest --output-on-failure -j $(JOBS)
+	ctest --preset build -j $(JOBS)
 
 test-sanitized: deps-test
-	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DFOTOPLET_SANITIZE=ON
-	cmake --build build-sanitize -j $(JOBS)
-	cd build-sanitize && ctest --output-on-failure -j $(JOBS)
+	cmake --preset sanitize
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
 
 windows: deps-test
 	JOBS=$(JOBS) scripts/build-windows
@@ -48,12 +49,12 @@ windows: deps-test
 # A test of the 32-bit program that failed under emulation is run once more
 # (tests/scripts/emulated.sh); each such rerun is listed after the tests, passed or not.
 test-windows: windows
-	cd build-win64 && ctest --output-on-failure -j $(JOBS)
+	ctest --preset win64 -j $(JOBS)
 	rm -f build-win32/emulation-reruns.txt
-	cd build-win32 && { ctest --output-on-failure -j $(JOBS); status=$$?; \
-	  if [ -s emulation-reruns.txt ]; then \
+	{ ctest --preset win32 -j $(JOBS); status=$$?; \
+	  if [ -s build-win32/emulation-reruns.txt ]; then \
 	    echo "Tests of the 32-bit program run again after failing under emulation:"; \
-	    cat emulation-reruns.txt; fi; exit $$status; }
+	    cat build-win32/emulation-reruns.txt; fi; exit $$status; }
 
 package: deps-package
 	JOBS=$(JOBS) scripts/package

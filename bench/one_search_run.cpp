@@ -2,6 +2,7 @@
 
 #include "gallery/page_writer.h"
 #include "gallery/pairing.h"
+#include "wildcard_search.h"
 
 void MakeGalleryOneSearchPerPicture(const GallerySettings& settings, RunHost& host) {
   GalleryPageWriter page;

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "fotoplet_version.h"
+
 namespace {
 
 TEST(CommandLine, Samples) {
@@ -79,7 +81,7 @@ TEST(CommandLine, UsageInBothLanguages) {
     EXPECT_EQ(usage.back(), '\n');
     EXPECT_EQ(usage.find(c.czech ? "Usage" : "Použití"), std::string::npos) << usage;
   }
-  EXPECT_EQ(VersionText(), "Fotoplet " FOTOPLET_VERSION "\n");
+  EXPECT_EQ(VersionText(), "Fotoplet " FOTOPLET_VERSION_TEXT "\n");
 }
 
 #ifndef _WIN32

@@ -152,7 +152,7 @@ TEST(TFhlavni, FileNameCountsOnlyWhenRespected) {
   const struct {
     bool respect;
     std::string typed;
-    std::string fileName;  // Windows-1250
+    std::string fileName;  // UTF-8, as typed
   } cases[] = {
       {false, "jiny.htm", "index.htm"}, {false, "", "index.htm"},
       {true, "jiny.htm", "jiny.htm"},   {true, "", ""},

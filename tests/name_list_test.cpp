@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "os/os.h"
+#include "os/name_list.h"
 
 namespace {
 

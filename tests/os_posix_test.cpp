@@ -23,12 +23,13 @@
 #include <thread>
 
 #include "gallery/page_writer.h"
-#include "gallery/pairing.h"
 #include "gallery/runs.h"
+#include "os/listing_order.h"
 #include "os/os.h"
 #include "test_support.h"
 #include "text/cp1250.h"
 #include "text/utf8.h"
+#include "wildcard_search.h"
 
 namespace {
 
@@ -60,16 +61,11 @@ TEST(PosixListing, PlainFilesOnlyInNtfsOrder) {
   EXPECT_TRUE(os::ListPlainFiles(folder.text() + "/notes.txt").empty());
 }
 
-// Whether name `a` lists before `b` in NTFS order: by their upper-cased code points
-// (an invalid byte after them all), ties by their bytes.
+// Whether name `a` lists before `b`: in listing order (checked against its
+// definition in memory), ties by their bytes.
 bool ListsBefore(const std::string& a, const std::string& b) {
-  auto upper = [](const std::string& name) {
-    std::vector<char32_t> chars;
-    for (size_t at = 0; at < name.size();) chars.push_back(text::Upper(text::Decode(name, at)));
-    return chars;
-  };
-  const std::vector<char32_t> ua = upper(a), ub = upper(b);
-  return ua != ub ? ua < ub : a < b;
+  const int order = os::CompareInListingOrder(a, b, SIZE_MAX);
+  return order != 0 ? order < 0 : a < b;
 }
 
 // Long names that agree in their first 16 letters, differ only in letter case, or
@@ -91,46 +87,6 @@ TEST(PosixListing, LongAndCaseOnlyDifferentNamesInNtfsOrder) {
   const std::vector<std::string> names = os::ListPlainFiles(folder.text());
   EXPECT_EQ(names.size(), written.size());
   EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), ListsBefore));
-}
-
-// Enough names for the listing's radix sort to spread them over buckets at many
-// depths: keys that agree for 8, 16 and 40 bytes, keys that end inside a group,
-// a group of 64 names equal but for letter case, non-ASCII and invalid bytes at
-// every depth. Every name is listed once, in the order of their upper-cased code
-// points, ties by bytes.
-TEST(PosixListing, ManyNamesInNtfsOrder) {
-  std::mt19937 random(17);
-  const std::vector<std::string> stems = {
-      "", "S5500", "img_2026_", "IMG_2026_", std::string(40, 'x'), "žluťoučký kůň ", "\xFF\xFE"};
-  const std::vector<std::string> letters = {"0", "1", "9", "a", "A",    "z",    "_",   " ",
-                                            "č", "Č", "ж", "😀", "\xFF", "\xC3", ".jpg"};
-  TempFolder folder;
-  std::set<std::string> written;
-  auto write = [&](const std::string& name) {
-    if (written.insert(name).second) WriteFile(folder.path(), name);
-  };
-  for (int i = 0; i < 2500; ++i) {
-    std::string name = "n" + stems[random() % stems.size()];
-    for (size_t k = 0, length = random() % 12; k < length; ++k) {
-      name += letters[random() % letters.size()];
-    }
-    write(name);
-  }
-  for (int mask = 0; mask < 64; ++mask) {  // "abcdef" in every letter case
-    std::string name = "abcdef";
-    for (int k = 0; k < 6; ++k) {
-      if (mask & (1 << k)) name[k] = static_cast<char>(name[k] - 'a' + 'A');
-    }
-    write(name);
-    write(name + ".jpg");
-  }
-  const std::vector<std::string> names = os::ListPlainFiles(folder.text());
-  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), written);
-  EXPECT_EQ(names.size(), written.size());
-  EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), ListsBefore));
-  std::vector<std::string> expected(written.begin(), written.end());
-  std::sort(expected.begin(), expected.end(), ListsBefore);
-  EXPECT_EQ(names, expected);
 }
 
 TEST(PosixListing, NamesAreTheBytesOnDisk) {

@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "gallery/pairing.h"
 #include "gallery/runs.h"
 #include "os/os.h"
 #include "os/wide.h"
 #include "test_support.h"
+#include "wildcard_search.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 namespace {
 
 using testing_support::GoldenPage;
+using testing_support::PageEntries;
 using testing_support::ReadFile;
 using testing_support::TempFolder;
 
@@ -40,11 +41,10 @@ TEST(GalleryPageWriter, EntriesAndValuesGoInUnchanged) {
   EXPECT_NE(page.find("<body bgcolor=\"#%n\" text=\"#C0C0C0\" link=\"#FFFFFF\" vlink=\"#C0C0C0\" "
                       "alink=\"#\">\r\n"),
             std::string::npos);
-  EXPECT_NE(
-      page.find("<p align=\"center\">\r\n"
-                "<a href=\"high/h 1&2%s.jpg\"> <img src=\"low/l 1&2.jpg\" alt=\"alt%d\"></a>\r\n"
-                "<img src=\"low/only.jpg\" alt=\"only.jpg\">\r\n</p>\r\n<br><hr>"),
-      std::string::npos);
+  EXPECT_EQ(PageEntries(page),
+            (std::vector<std::string>{
+                "<a href=\"high/h 1&2%s.jpg\"> <img src=\"low/l 1&2.jpg\" alt=\"alt%d\"></a>",
+                "<img src=\"low/only.jpg\" alt=\"only.jpg\">"}));
 }
 
 // How each value reaches the page: Windows-1250 where the code page holds the
@@ -105,9 +105,9 @@ TEST(GalleryPageWriter, EntriesAndTitleAreEncoded) {
   ASSERT_TRUE(writer.EndPage());
   const std::string page = ReadFile(folder.path() / "page.htm");
   EXPECT_NE(page.find("<title>cr&#232;me &#10003;</title>\r\n"), std::string::npos);
-  EXPECT_NE(page.find("<a href=\"high/S55 %232 %C3%A8.jpg\"> <img src=\"low/S55 %232.jpg\" "
-                      "alt=\"S55 #2.jpg &#232;\"></a>\r\n"),
-            std::string::npos);
+  EXPECT_EQ(PageEntries(page), std::vector<std::string>{"<a href=\"high/S55 %232 %C3%A8.jpg\"> "
+                                                        "<img src=\"low/S55 %232.jpg\" "
+                                                        "alt=\"S55 #2.jpg &#232;\"></a>"});
 }
 
 TEST(GalleryPageWriter, BeginPageFailsWhenTheFileCannotBeCreated) {
@@ -126,18 +126,14 @@ TEST(GalleryPageWriter, LargePageIsWrittenWhole) {
   GalleryPageWriter writer;
   const std::string path = folder.text() + os::kPathSeparator + "page.htm";
   ASSERT_TRUE(writer.BeginPage(path, GallerySettings()));
-  std::string expectedEntries;
+  std::vector<std::string> expectedEntries;
   for (int i = 0; i < 5000; ++i) {
     const std::string name = "picture" + std::to_string(i) + ".jpg";
     writer.WriteEntry({"", name, name});
-    expectedEntries += "<img src=\"low/" + name + "\" alt=\"" + name + "\">\r\n";
+    expectedEntries.push_back("<img src=\"low/" + name + "\" alt=\"" + name + "\">");
   }
   ASSERT_TRUE(writer.EndPage());
-  const std::string page = ReadFile(folder.path() / "page.htm");
-  const std::string head = "<p align=\"center\">\r\n";
-  size_t start = page.find(head) + head.size();
-  EXPECT_EQ(page.substr(start, expectedEntries.size()), expectedEntries);
-  EXPECT_EQ(page.substr(start + expectedEntries.size(), 6), "</p>\r\n");
+  EXPECT_EQ(PageEntries(ReadFile(folder.path() / "page.htm")), expectedEntries);
 }
 
 }  // namespace

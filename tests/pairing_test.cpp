@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gallery/page_writer.h"
+#include "wildcard_search.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ TEST(Pairing, PairingBothRuns) {
 
 // What a thumbnail's name matches in the partner folder: the beginning of the name
 // taken as it stands, so a '*' or '?' in it is an ordinary character.
-TEST(Pairing, PrefixPatternTakesTheNameLiterally) {
+TEST(Pairing, PartnerTakesTheNameLiterally) {
   struct Case {
     std::string name, candidate;
     bool matches;
@@ -159,8 +160,7 @@ TEST(Pairing, PrefixPatternTakesTheNameLiterally) {
       {"ABCDEFGHIJKL.jpg", "ABCDEFGHIJKLxyz.png", false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(MatchesPrefixPattern(c.name, c.candidate), c.matches)
-        << c.name << " ~ " << c.candidate;
+    EXPECT_EQ(IsPartner(c.name, c.candidate), c.matches) << c.name << " ~ " << c.candidate;
     if (c.name.find_first_of("*") == std::string::npos) {  // the same as the matcher says
       EXPECT_EQ(WildcardMatch(PrefixPattern(c.name), c.candidate), c.matches) << c.name;
     }

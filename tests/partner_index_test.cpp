@@ -4,8 +4,10 @@
 #include <random>
 
 #include "gallery/pairing.h"
+#include "gallery/partner_index.h"
 #include "os/os.h"
 #include "test_support.h"
+#include "wildcard_search.h"
 
 namespace {
 
@@ -16,10 +18,12 @@ using testing_support::WriteFile;
 // around eleven characters collide often.
 std::string RandomName(std::mt19937& random) {
   static const std::vector<std::string> endings = {".jpg", ".JPG", ".Jpg", ".png", "", ".jpg.txt"};
-  static const std::vector<std::string> letters = {"a", "A", "b",   "0", "_", " ",
-                                                   "é", "É", "ж",   "Ж", "😀",
+  // Beside letters, the ASCII characters just outside 'A'-'Z' and 'a'-'z', which a
+  // wrong bound in upper-casing would take for letters.
+  static const std::vector<std::string> letters = {"a", "A", "b",  "0",   "_", " ", "é", "É",
+                                                   "ж", "Ж", "😀",  "@",   "[", "`", "{", "~",
 #ifndef _WIN32  // characters that Windows names cannot hold
-                                                   "*", "?", "\xFF"
+                                                   "*", "?", "\\", "\xFF"
 #endif
   };
   std::string name;
@@ -30,10 +34,17 @@ std::string RandomName(std::mt19937& random) {
 }
 
 // What a fresh search of the folder finds first for `query`: a plain walk over
-// its pictures in listing order.
+// its pictures in listing order. Where the query's beginning holds no '*', each
+// step is also checked against the general matcher's pattern.
 std::string FreshSearch(const std::vector<std::string>& pictures, const std::string& query) {
+  const bool literal = NamePrefix(query).find('*') == std::string_view::npos;
   for (const std::string& candidate : pictures) {
-    if (MatchesPrefixPattern(query, candidate)) return candidate;
+    const bool partner = IsPartner(query, candidate);
+    if (literal) {
+      EXPECT_EQ(partner, WildcardMatch(PrefixPattern(query), candidate))
+          << "'" << query << "' ~ '" << candidate << "'";
+    }
+    if (partner) return candidate;
   }
   return "";
 }
@@ -95,6 +106,29 @@ TEST(PartnerIndex, FindsInAndOutOfListingOrder) {
         ASSERT_EQ(index.Find(query), FreshSearch(pictures, query))
             << "round " << round << ", query '" << query << "'";
       }
+    }
+  }
+}
+
+// Pictures listed in no order of their prefixes, as a FAT folder lists them: the
+// table answers every name, asked in any order.
+TEST(PartnerIndex, FindsInAnUnorderedListing) {
+  std::mt19937 random(20261216);
+  for (int round = 0; round < 20; ++round) {
+    std::vector<std::string> pictures;
+    const int count = std::uniform_int_distribution<int>(2, 150)(random);
+    for (int i = 0; i < count; ++i) {
+      if (std::string name = RandomName(random); IsPicture(name)) pictures.push_back(name);
+    }
+    std::shuffle(pictures.begin(), pictures.end(), random);
+    os::NameList listed;
+    for (const std::string& name : pictures) listed.Add(name);
+    PartnerIndex index(std::move(listed));
+    std::vector<std::string> queries = pictures;
+    for (int i = 0; i < 200; ++i) queries.push_back(RandomName(random));
+    for (const std::string& query : queries) {
+      ASSERT_EQ(index.Find(query), FreshSearch(pictures, query))
+          << "round " << round << ", query '" << query << "'";
     }
   }
 }

@@ -25,19 +25,9 @@ GallerySettings Quiet() {
   return settings;
 }
 
-// The entries of a page: its lines between the picture paragraph's opening and "</p>".
+// The entries of the page at `path`.
 std::vector<std::string> Entries(const fs::path& page) {
-  const std::string text = ReadFile(page);
-  const std::string open = "<p align=\"center\">\r\n";
-  size_t at = text.find(open) + open.size();
-  size_t end = text.find("</p>\r\n<br><hr>", at);
-  std::vector<std::string> lines;
-  while (at < end) {
-    size_t eol = text.find("\r\n", at);
-    lines.push_back(text.substr(at, eol - at));
-    at = eol + 2;
-  }
-  return lines;
+  return testing_support::PageEntries(ReadFile(page));
 }
 
 TEST(LowHighRun, PageMatchesGolden) {

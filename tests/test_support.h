@@ -77,6 +77,23 @@ inline std::string GoldenPage(const std::string& name) {
   return page;
 }
 
+// The entries of a page: its lines, without their CR LF, between the picture
+// paragraph's opening and the "</p>" before the footer; "(no entry block)" alone
+// when the page has none.
+inline std::vector<std::string> PageEntries(const std::string& page) {
+  const std::string open = "<p align=\"center\">\r\n", close = "</p>\r\n<br><hr>";
+  const size_t begin = page.find(open);
+  const size_t end = begin == std::string::npos ? begin : page.find(close, begin);
+  if (end == std::string::npos) return {"(no entry block)"};
+  std::vector<std::string> lines;
+  for (size_t at = begin + open.size(); at < end;) {
+    const size_t eol = page.find("\r\n", at);
+    lines.push_back(page.substr(at, eol - at));
+    at = eol + 2;
+  }
+  return lines;
+}
+
 #ifndef _WIN32
 // Makes a chain of folders in `base`, the path below `base` at least `depth` bytes
 // long, the way a shell reaches it: a step at a time, each step short. Returns the

@@ -1,6 +1,9 @@
 // UTF-8 characters, their letter case, and Windows-1250.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "text/cp1250.h"
@@ -114,6 +117,44 @@ TEST(Utf8, UpperCaseIsOneCodePointToOne) {
       {Bad(0xE9), Bad(0xE9)},  // invalid bytes stay
   };
   for (const Case& c : cases) EXPECT_EQ(text::Upper(c.lower), c.upper) << std::hex << c.lower;
+}
+
+// The word-at-a-time helpers against their byte-at-a-time definitions: every byte
+// value in every lane, beside neighbours at the edges of the letters, so that a
+// carry from one lane into the next or a bound off by one shows.
+TEST(Utf8, WordHelpersAgreeWithBytes) {
+  auto upper = [](unsigned char c) { return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c; };
+  auto word = [](const unsigned char(&bytes)[8]) {
+    uint64_t w;
+    std::memcpy(&w, bytes, 8);
+    return w;
+  };
+  const unsigned char neighbours[] = {0, '@', 'A', 'Z', '[', '`', 'a', 'z', '{', 0x7F};
+  for (int lane = 0; lane < 8; ++lane) {
+    for (unsigned char filler : neighbours) {
+      for (int value = 0; value < 256; ++value) {
+        unsigned char bytes[8], expected[8];
+        std::fill(bytes, bytes + 8, filler);
+        bytes[lane] = static_cast<unsigned char>(value);
+        uint64_t highestFirst = 0;
+        for (int i = 0; i < 8; ++i) highestFirst = highestFirst << 8 | bytes[i];
+        ASSERT_EQ(text::FirstByteHighest(word(bytes)), highestFirst) << lane << " " << value;
+        if (value >= 0x80) continue;  // upper-casing a word takes ASCII bytes only
+        for (int i = 0; i < 8; ++i) expected[i] = static_cast<unsigned char>(upper(bytes[i]));
+        ASSERT_EQ(text::UpperAsciiWord(word(bytes)), word(expected))
+            << "lane " << lane << ", byte " << value << ", beside " << int(filler);
+      }
+    }
+  }
+  for (size_t size = 1; size <= 17; ++size) {  // two words and a byte
+    for (size_t at = 0; at < size; ++at) {
+      for (int value = 0; value < 256; ++value) {
+        std::string text(size, 'a');
+        text[at] = static_cast<char>(value);
+        ASSERT_EQ(text::IsAscii(text), value < 0x80) << size << " " << at << " " << value;
+      }
+    }
+  }
 }
 
 // Every byte of the code page back and forth; characters it lacks have no byte.

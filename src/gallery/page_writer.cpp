@@ -1,10 +1,8 @@
 #include "gallery/page_writer.h"
 
 #include <array>
-#include <cstring>
 #include <utility>
 
-#include "gallery/layout.h"
 #include "text/cp1250.h"
 #include "text/utf8.h"
 
@@ -22,11 +20,6 @@ const char kHeading[] =
 const char kCreatedBy[] = "Vytvořil program Fotoplet, <a href=\"";
 
 const char kHexDigits[] = "0123456789ABCDEF";
-
-// The openings of an entry's link and image: their addresses lie in the page's
-// two folders.
-const std::string kLinkOpening = std::string("<a href=\"") + kHighFolderName + "/";
-const std::string kImageOpening = std::string("<img src=\"") + kLowFolderName + "/";
 
 bool IsHexDigit(char c) { return text::HexDigitValue(c) >= 0; }
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -52,14 +45,6 @@ constexpr std::array<bool, 256> SpecialIn(PageContext context) {
 constexpr std::array<bool, 256> kSpecial[] = {SpecialIn(PageContext::kText),
                                               SpecialIn(PageContext::kAttribute),
                                               SpecialIn(PageContext::kUrl)};
-
-constexpr bool UrlHoldsAttributeSpecials() {
-  for (int c = 0; c < 256; ++c) {
-    if (kSpecial[1][c] && !kSpecial[2][c]) return false;
-  }
-  return true;
-}
-static_assert(UrlHoldsAttributeSpecials(), "a name checked for a URL needs no check as an alt");
 
 bool NeedsEncoding(std::string_view value, PageContext context) {
   const std::array<bool, 256>& special = kSpecial[static_cast<int>(context)];
@@ -164,53 +149,25 @@ bool GalleryPageWriter::BeginPage(const std::string& path, const GallerySettings
   return true;
 }
 
+// A value with nothing to encode goes in as it is (AppendPageText's first check):
+// nearly every entry is a few appends to the buffer's kept room.
 void GalleryPageWriter::WriteEntry(const PageEntry& entry) {
   const bool linked = !entry.high.empty();
-  // An alt that is one of the names needs no check of its own: every byte special
-  // in an attribute is special in a URL too.
-  auto same = [](std::string_view a, std::string_view b) {
-    return a.data() == b.data() && a.size() == b.size();
-  };
-  const bool altIsAName = same(entry.alt, entry.low) || same(entry.alt, entry.high);
-  if (!NeedsEncoding(entry.high, PageContext::kUrl) &&
-      !NeedsEncoding(entry.low, PageContext::kUrl) &&
-      (altIsAName || !NeedsEncoding(entry.alt, PageContext::kAttribute))) {
-    // Nearly every entry: its names go in as they are, so the room is made once.
-    const std::string_view pieces[] = {linked ? std::string_view(kLinkOpening) : "",
-                                       entry.high,
-                                       linked ? "\"> " : "",
-                                       kImageOpening,
-                                       entry.low,
-                                       "\" alt=\"",
-                                       entry.alt,
-                                       linked ? "\"></a>\n" : "\">\n"};
-    size_t size = 0;
-    for (std::string_view piece : pieces) size += piece.size();
-    size_t at = buffer_.size();
-    buffer_.resize(at + size);
-    for (std::string_view piece : pieces) {
-      if (piece.empty()) continue;
-      std::memcpy(&buffer_[at], piece.data(), piece.size());
-      at += piece.size();
-    }
-  } else {
-    WriteEncodedEntry(entry);
-  }
-  if (buffer_.size() >= kFlushSize) Flush();
-}
-
-void GalleryPageWriter::WriteEncodedEntry(const PageEntry& entry) {
-  const bool linked = !entry.high.empty();
   if (linked) {
-    buffer_ += kLinkOpening;
+    buffer_ += "<a href=\"";
+    buffer_ += kHighFolder;
+    buffer_ += '/';
     AppendPageText(buffer_, entry.high, PageContext::kUrl);
     buffer_ += "\"> ";
   }
-  buffer_ += kImageOpening;
+  buffer_ += "<img src=\"";
+  buffer_ += kLowFolder;
+  buffer_ += '/';
   AppendPageText(buffer_, entry.low, PageContext::kUrl);
   buffer_ += "\" alt=\"";
   AppendPageText(buffer_, entry.alt, PageContext::kAttribute);
   buffer_ += linked ? "\"></a>\n" : "\">\n";
+  if (buffer_.size() >= kFlushSize) Flush();
 }
 
 bool GalleryPageWriter::EndPage() {

@@ -8,6 +8,11 @@
 #include "gallery/settings.h"
 #include "os/os.h"
 
+// The gallery's folders beside its page, by the names the page links into them:
+// the thumbnails, and the full pictures.
+inline constexpr std::string_view kLowFolder = "low";
+inline constexpr std::string_view kHighFolder = "high";
+
 // The program's home page, named in every page's generator tag and footer.
 extern const char* const HomePageUrl;
 
@@ -45,7 +50,6 @@ class GalleryPageWriter {
   bool EndPage();
 
  private:
-  void WriteEncodedEntry(const PageEntry& entry);
   void Flush();
 
   os::PageFile file_;

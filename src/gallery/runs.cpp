@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "gallery/layout.h"
 #include "gallery/page_writer.h"
 #include "gallery/pairing.h"
+#include "gallery/partner_index.h"
 #include "gallery/texts.h"
 #include "os/os.h"
 
@@ -32,7 +32,7 @@ Outcome WritePage(const Run& run, const GallerySettings& settings) {
   if (!page.BeginPage(run.page, settings)) return Outcome::kPageNotWritten;
   PartnerIndex partners(run.partners);
   os::NameList pictures;
-  const bool read = DirectorySearch(run.walked, std::string("*") + kPictureExtension, pictures);
+  const bool read = ListPictures(run.walked, pictures);
   if (!read && run.walkedMustBeRead) return Outcome::kFolderUnreadable;
   PageEntry entry;
   for (std::string_view picture : pictures) {
@@ -78,8 +78,8 @@ void MakeGallery(const GallerySettings& settings, Describe describe, RunHost& ho
   }
   if (!run.madeFolder.empty()) {
     try {  // made where missing; a failure to make them is ignored
-      os::CreateFolder(run.madeFolder + os::kPathSeparator + kLowFolderName);
-      os::CreateFolder(run.madeFolder + os::kPathSeparator + kHighFolderName);
+      os::CreateFolder(run.madeFolder + os::kPathSeparator + std::string(kLowFolder));
+      os::CreateFolder(run.madeFolder + os::kPathSeparator + std::string(kHighFolder));
     } catch (const std::bad_alloc&) {
     }
   }
@@ -94,8 +94,8 @@ void MakeGalleryLowHigh(const GallerySettings& settings, RunHost& host) {
       [&] {
         Run run;
         run.page = os::StoredName(settings.fileName);
-        run.walked = kLowFolderName;
-        run.partners = kHighFolderName;
+        run.walked = std::string(kLowFolder);
+        run.partners = std::string(kHighFolder);
         run.walkedMustBeRead = true;  // no "low" at all is an empty gallery, not a failure
         return run;
       },

@@ -15,7 +15,8 @@ inline constexpr char kDefaultAlinkColor[] = "C0C0C0";
 inline constexpr bool kDefaultOpenWhenDone = true;
 
 struct GallerySettings {
-  std::string fileName = kDefaultFileName;  // the page's file name, never a folder
+  // The page's file name as typed; it may begin with folders ("out/g.htm").
+  std::string fileName = kDefaultFileName;
   std::string title = kDefaultTitle;
   std::string bgColor = kDefaultBgColor;  // colours: up to six characters, used unchecked
   std::string textColor = kDefaultTextColor;

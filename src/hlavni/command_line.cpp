@@ -1,5 +1,6 @@
 #include "hlavni/command_line.h"
 
+#include "fotoplet_version.h"
 #include "gallery/texts.h"
 #include "os/os.h"
 
@@ -39,4 +40,6 @@ std::string UsageText(bool czech) {
   return std::string(czech ? kUsageCzech : kUsage) + manual + "\n";
 }
 
-std::string VersionText() { return std::string(kApplicationTitle) + " " FOTOPLET_VERSION "\n"; }
+std::string VersionText() {
+  return std::string(kApplicationTitle) + " " FOTOPLET_VERSION_TEXT "\n";
+}

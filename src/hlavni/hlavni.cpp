@@ -53,15 +53,7 @@ void TFhlavni::Click(Control id) {
 }
 
 // Starts in the collapsed layout; the caption and hint of Bmakehl stay as designed.
-void TFhlavni::FormCreate() {
-  view_.SetHeight(CollapsedLayout.height);
-  view_.SetVisible(Control::Label9, false);
-  view_.SetVisible(Control::Label8, view_.Visible(Control::Label9));
-  view_.SetEnabled(Control::Bmakehl2, false);
-  view_.SetEnabled(Control::DLBLow, view_.Enabled(Control::Bmakehl2));
-  view_.SetEnabled(Control::DLBHigh, view_.Enabled(Control::DLBLow));
-  view_.SetVisible(Control::Shape1, false);
-}
+void TFhlavni::FormCreate() { ApplyLayout(CollapsedLayout, BmakehlCaption::AsDesigned); }
 
 void TFhlavni::BmakeClick() {
   WindowHost host(view_, services_);
@@ -109,12 +101,14 @@ GallerySettings TFhlavni::GatherSettings() const {
 }
 
 // The steps in the order the window has always taken them; later steps read
-// states that earlier ones set.
-void TFhlavni::ApplyLayout(const Layout& layout) {
+// states that earlier ones set. Bmakehl2's first step goes with Bmakehl's.
+void TFhlavni::ApplyLayout(const Layout& layout, BmakehlCaption bmakehl) {
   view_.SetHeight(layout.height);
-  view_.SetCaption(Control::Bmakehl, layout.bmakehlCaption);
-  view_.SetShowHint(Control::Bmakehl, layout.bmakehlShowsHint);
-  view_.SetEnabled(Control::Bmakehl2, layout.panelEnabled);
+  if (bmakehl == BmakehlCaption::Set) {
+    view_.SetCaption(Control::Bmakehl, layout.bmakehlCaption);
+    view_.SetShowHint(Control::Bmakehl, layout.bmakehlShowsHint);
+    view_.SetEnabled(Control::Bmakehl2, layout.panelEnabled);
+  }
   view_.SetVisible(Control::Label9, layout.panelShown);
   view_.SetVisible(Control::Label8, view_.Visible(Control::Label9));
   view_.SetEnabled(Control::Bmakehl2, layout.panelEnabled);

@@ -45,7 +45,10 @@ class TFhlavni {
   GallerySettings GatherSettings() const;
 
  private:
-  void ApplyLayout(const Layout& layout);
+  // Whether a layout sets Bmakehl's caption and hint, as a click does, or leaves
+  // them as designed, as the window's creation does.
+  enum class BmakehlCaption { Set, AsDesigned };
+  void ApplyLayout(const Layout& layout, BmakehlCaption bmakehl = BmakehlCaption::Set);
 
   FormView& view_;
   Services services_;

@@ -1,3 +1,5 @@
+#include "os/name_list.h"
+
 #include "os/os.h"
 
 namespace os {

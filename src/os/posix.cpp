@@ -19,14 +19,13 @@
 #include <ctime>
 #include <memory>
 #include <new>
-#include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "os/listing_order.h"
 #include "os/os.h"
 #include "os/text_mode.h"
-#include "text/utf8.h"
 
 extern char** environ;
 
@@ -106,240 +105,10 @@ bool IsOfType(int dirFd, const dirent& entry, mode_t type) {
   return fstatat(dirFd, entry.d_name, &info, 0) == 0 && (info.st_mode & S_IFMT) == type;
 }
 
-// Appends the order key of a name that is not all ASCII: its upper-cased
-// characters in UTF-8, whose bytes compare as the code points do. An invalid byte
-// b counts as the character past the last code point, 0x110000 + b, in the same
-// four-byte form. (An ASCII name's key is the name upper-cased, read in place.)
-void AppendOrderKey(std::string& keys, std::string_view name) {
-  for (std::size_t at = 0; at < name.size();) {
-    const char32_t c = text::Upper(text::Decode(name, at));
-    if (text::IsInvalidByte(c)) {
-      text::AppendFourBytes(keys, c);
-    } else {
-      text::Append(keys, c);
-    }
-  }
-}
-
-// A name being put in order: eight bytes of its key from where the sort has
-// reached (`from`, the same for all names being compared), first byte highest,
-// 0 past the key's end; where the name lies in the list's bytes; and `rest`: an
-// ASCII name's size (its key is the name itself, upper-cased as it is read), or
-// kOwnKey and where the name's own key lies in the keys text.
-struct SortItem {
-  uint64_t head;
-  uint32_t at;
-  uint32_t rest;
-};
-constexpr uint32_t kOwnKey = 0x80000000;
-
-// The order keys of a list's names. A key's bytes are never 0 (no name holds a
-// 0 byte, and no character upper-cases to U+0000), so a 0 read past a key's end
-// puts a shorter key first, as comparing keys does. The keys text holds, for each
-// name that is not all ASCII, the name's size and its key's size (four bytes
-// each), then the key's bytes.
-class OrderKeys {
- public:
-  explicit OrderKeys(const NameList& names) : names_(names) {}
-
-  SortItem Item(NameList::Span span) {
-    const std::string_view name = names_.At(span);
-    SortItem item{0, span.at, span.size};
-    if (!text::IsAscii(name)) {
-      const std::size_t keyAt = keys_.size();
-      if (keyAt >= kOwnKey) throw std::length_error("the names' order keys");
-      keys_.append(8, '\0');
-      AppendOrderKey(keys_, name);
-      const uint32_t sizes[2] = {span.size, static_cast<uint32_t>(keys_.size() - keyAt - 8)};
-      std::memcpy(&keys_[keyAt], sizes, 8);
-      item.rest = kOwnKey | static_cast<uint32_t>(keyAt);
-    }
-    item.head = Head(item, 0);
-    return item;
-  }
-
-  NameList::Span SpanOf(const SortItem& item) const {
-    if (IsAsciiName(item)) return {item.at, item.rest};
-    NameList::Span span{item.at, 0};
-    std::memcpy(&span.size, keys_.data() + (item.rest & ~kOwnKey), 4);
-    return span;
-  }
-
-  // The key's bytes, as they lie (an ASCII name's not upper-cased yet).
-  std::string_view Key(const SortItem& item) const {
-    if (IsAsciiName(item)) return names_.At({item.at, item.rest});
-    const char* const sizes = keys_.data() + (item.rest & ~kOwnKey);
-    uint32_t size;
-    std::memcpy(&size, sizes + 4, 4);
-    return std::string_view(sizes + 8, size);
-  }
-
-  // The key's eight bytes from `from`.
-  uint64_t Head(const SortItem& item, std::size_t from) const {
-    const std::string_view key = Key(item);
-    uint64_t word = 0;
-    if (from + 8 <= key.size()) {
-      std::memcpy(&word, key.data() + from, 8);  // one load
-    } else if (from < key.size()) {
-      std::memcpy(&word, key.data() + from, key.size() - from);
-    }
-    return text::FirstByteHighest(IsAsciiName(item) ? text::UpperAsciiWord(word) : word);
-  }
-
-  // The key's byte at `at`; 0 past its end.
-  unsigned char Byte(const SortItem& item, std::size_t at) const {
-    const std::string_view key = Key(item);
-    if (at >= key.size()) return 0;
-    const unsigned char byte = static_cast<unsigned char>(key[at]);
-    return IsAsciiName(item) ? text::AsciiUpper(byte) : byte;
-  }
-
-  // Names of equal keys (equal but for letter case) in a fixed order: by their bytes.
-  bool BytesBefore(const SortItem& a, const SortItem& b) const {
-    return names_.At(SpanOf(a)) < names_.At(SpanOf(b));
-  }
-
-  // Whether a's key comes before b's, both agreeing before `from` and their heads
-  // holding their bytes from `from` on; ties by bytes.
-  bool Before(const SortItem& a, const SortItem& b, std::size_t from) const {
-    if (a.head != b.head) return a.head < b.head;
-    if ((a.head & 0xFF) != 0) {  // neither key has ended yet
-      for (std::size_t at = from + 8;; ++at) {
-        const unsigned char ka = Byte(a, at), kb = Byte(b, at);
-        if (ka != kb) return ka < kb;
-        if (ka == 0) break;
-      }
-    }
-    return BytesBefore(a, b);
-  }
-
- private:
-  static bool IsAsciiName(const SortItem& item) { return (item.rest & kOwnKey) == 0; }
-
-  const NameList& names_;
-  std::string keys_;
-};
-
-// Below this many names, a group is put in order by comparisons.
-constexpr std::size_t kSmallGroup = 32;
-
-// Puts `items` in the order of their keys (ties by bytes), in time linear in the
-// keys' bytes that decide the order: a most-significant-byte-first radix sort. A
-// group of names agreeing in their first `depth` key bytes is spread over 256
-// buckets by its next byte that differs among them (an American flag sort, in
-// place), each bucket a group of its own; bucket 0 holds keys that have ended,
-// all equal, so put in order by their bytes. Small groups are sorted by
-// comparisons. Groups wait on a list instead of the call stack: a key may be a
-// thousand bytes long.
-void SortByKeys(SortItem* const items, std::size_t count, const OrderKeys& keys) {
-  struct Group {
-    std::size_t first, count, depth, from;  // the heads hold the key bytes from `from` on
-  };
-  std::vector<Group> groups = {{0, count, 0, 0}};
-  while (!groups.empty()) {
-    Group group = groups.back();
-    groups.pop_back();
-    SortItem* const first = items + group.first;
-    SortItem* const last = first + group.count;
-    if (group.count < kSmallGroup) {
-      std::sort(first, last, [&](const SortItem& a, const SortItem& b) {
-        return keys.Before(a, b, group.from);
-      });
-      continue;
-    }
-    if (group.depth == group.from + 8) {  // past the heads: the next eight bytes
-      group.from = group.depth;
-      for (SortItem* item = first; item < last; ++item) item->head = keys.Head(*item, group.from);
-    }
-    // The heads agree above the first bit where the lowest and highest differ; the
-    // byte holding it spreads the group, over the buckets from the lowest's to the
-    // highest's (ten for digits), not all 256.
-    uint64_t lowest = first->head, highest = first->head;
-    for (const SortItem* item = first + 1; item < last; ++item) {
-      lowest = std::min(lowest, item->head);
-      highest = std::max(highest, item->head);
-    }
-    if (lowest == highest) {
-      if ((first->head & 0xFF) == 0) {  // the keys ended within the heads: all equal
-        std::sort(first, last,
-                  [&](const SortItem& a, const SortItem& b) { return keys.BytesBefore(a, b); });
-      } else {
-        groups.push_back({group.first, group.count, group.from + 8, group.from});
-      }
-      continue;
-    }
-    const std::size_t byte = static_cast<std::size_t>(__builtin_clzll(lowest ^ highest)) / 8;
-    const int shift = 56 - 8 * static_cast<int>(byte);
-    auto bucketOf = [shift](uint64_t head) {
-      return static_cast<std::size_t>(head >> shift) & 0xFF;
-    };
-    const std::size_t low = bucketOf(lowest), high = bucketOf(highest);
-    std::size_t next[256], end[256];
-    std::fill(next + low, next + high + 1, 0);
-    for (const SortItem* item = first; item < last; ++item) ++next[bucketOf(item->head)];
-    for (std::size_t b = low, at = 0; b <= high; ++b) {
-      at += next[b];
-      end[b] = at;
-      next[b] = at - next[b];
-    }
-    for (std::size_t b = low; b <= high; ++b) {  // each item swapped straight into its bucket
-      while (next[b] < end[b]) {
-        SortItem item = first[next[b]];
-        for (std::size_t to = bucketOf(item.head); to != b; to = bucketOf(item.head)) {
-          std::swap(item, first[next[to]++]);
-        }
-        first[next[b]++] = item;
-      }
-    }
-    const std::size_t depth = group.from + byte + 1;
-    for (std::size_t b = low, at = 0; b <= high; at = end[b++]) {
-      const std::size_t count = end[b] - at;
-      if (count < 2) continue;
-      if (b == 0) {
-        std::sort(first + at, first + end[b],
-                  [&](const SortItem& a, const SortItem& c) { return keys.BytesBefore(a, c); });
-      } else {
-        groups.push_back({group.first + at, count, depth, group.from});
-      }
-    }
-  }
-}
-
-// Puts the names in the order NTFS lists a folder: the order of their upper-cased
-// code points; names equal but for letter case (possible here, not there) keep a
-// fixed order by their bytes. The sort's 16-byte items are made in the spans' own
-// room, doubled, so that a listing fills one array rather than two; they are
-// copied in and out with memcpy, which may change what type the room holds.
-void PutInListingOrder(NameList& names) {
-  const std::size_t count = names.size();
-  if (count < 2) return;
-  OrderKeys keys(names);
-  LargeVector<NameList::Span>& spans = names.spans();
-  static_assert(sizeof(SortItem) == 2 * sizeof(NameList::Span));
-  static_assert(alignof(SortItem) <= alignof(std::max_align_t));
-  spans.resize(2 * count);
-  SortItem* const items = reinterpret_cast<SortItem*>(spans.data());
-  // Back to front: item i covers spans 2i and 2i + 1, read already.
-  for (std::size_t i = count; i-- > 0;) {
-    const SortItem item = keys.Item(spans[i]);
-    std::memcpy(static_cast<void*>(items + i), &item, sizeof item);
-  }
-  SortByKeys(items, count, keys);
-  // Front to back: span i lies in item i / 2, read already.
-  for (std::size_t i = 0; i < count; ++i) {
-    SortItem item;
-    std::memcpy(&item, static_cast<const void*>(items + i), sizeof item);
-    const NameList::Span span = keys.SpanOf(item);
-    std::memcpy(static_cast<void*>(spans.data() + i), &span, sizeof span);
-  }
-  spans.resize(count);
-}
-
 // The names in `folder` of entries of one file type (S_IFREG, S_IFDIR), listed as
 // NTFS lists them; hidden entries, "." and ".." are left out. Room for the names
 // is reserved from the folder's size, which on most file systems is at least the
-// bytes of its names (an entry takes 16 bytes or more), and for twice as many
-// spans, the sort's room.
+// bytes of its names (an entry takes 16 bytes or more).
 // False when the folder is there but cannot be read; no folder lists nothing.
 bool ListEntries(const std::string& folder, mode_t type, NameList& names) {
   names.Clear();
@@ -350,7 +119,7 @@ bool ListEntries(const std::string& folder, mode_t type, NameList& names) {
   if (fstat(dirfd(dir.get()), &info) == 0 && info.st_size > 0) {
     const std::size_t bytes =
         std::min<std::size_t>(static_cast<std::size_t>(info.st_size), 64 << 20);
-    names.Reserve(bytes / 16 * 2, bytes);
+    names.Reserve(bytes / 16, bytes);
   }
   for (;;) {
     errno = 0;  // readdir's only way of telling its end from a failure

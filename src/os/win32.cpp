@@ -96,8 +96,8 @@ void PrepareProcess() {}
 void* AllocateLarge(std::size_t bytes) { return ::operator new(bytes); }
 void FreeLarge(void* block, std::size_t) { ::operator delete(block); }
 
-// Every plain file, whatever its name: the caller matches names with the program's
-// own wildcard rules, so that both platforms match alike. Read-only and archive count.
+// Every plain file, whatever its name: the caller keeps the pictures by the program's
+// own rules, so that both platforms pick alike. Read-only and archive count.
 bool ListPlainFiles(const std::string& folder, NameList& names) {
   const DWORD unwanted = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
   std::vector<std::string> found;

@@ -20,13 +20,28 @@ source "$(dirname "$0")/script_helpers.sh"
 commands=$(make -n -C "$source_dir" run)
 calls=$(grep -o 'install-deps.*' <<<"$commands") || fail "make run does not call install-deps"
 [ "$calls" = "install-deps run" ] || fail "make run calls: $calls"
-grep -q -- '-DFOTOPLET_TESTS=OFF' <<<"$commands" || fail "make run builds the tests"
+grep -q -- 'cmake --preset run' <<<"$commands" || fail "make run does not configure the run preset"
+cat >"$work/testing.cmake" <<'READ'
+# Prints the run preset's BUILD_TESTING.
+file(READ ${presets} json)
+string(JSON count LENGTH "${json}" configurePresets)
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+  string(JSON name GET "${json}" configurePresets ${i} name)
+  if(name STREQUAL "run")
+    string(JSON value GET "${json}" configurePresets ${i} cacheVariables BUILD_TESTING)
+    message("${value}")
+  endif()
+endforeach()
+READ
+testing=$(cmake -Dpresets="$source_dir/CMakePresets.json" -P "$work/testing.cmake" 2>&1)
+[ "$testing" = OFF ] || fail "make run builds the tests (the run preset's BUILD_TESTING: $testing)"
 # make package: the package set, and no test is built (scripts/package builds with
 # the tests off).
 commands=$(make -n -C "$source_dir" package)
 calls=$(grep -o 'install-deps.*' <<<"$commands") || fail "make package does not call install-deps"
 [ "$calls" = "install-deps package" ] || fail "make package calls: $calls"
-builds=$(grep -c -- '-DFOTOPLET_TESTS=OFF' "$source_dir/scripts/package")
+builds=$(grep -c -- '-DBUILD_TESTING=OFF' "$source_dir/scripts/package")
 [ "$builds" = 2 ] || fail "scripts/package does not build both Linux and Windows without tests"
 
 cat >"$work/dpkg-query" <<'STANDIN'

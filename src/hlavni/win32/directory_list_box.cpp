@@ -1,6 +1,7 @@
 #include "hlavni/win32/directory_list_box.h"
 
 #include "hlavni/win32/paint.h"
+#include "hlavni/win32/scoped_dc.h"
 #include "hlavni/win32/text.h"
 #include "os/os.h"
 #include "text/utf8.h"
@@ -43,19 +44,20 @@ void DirectoryListBox::Refill() {
 void DirectoryListBox::ShowPath() {
   RECT box;
   GetClientRect(pathLabel_, &box);
-  HDC dc = GetDC(pathLabel_);
-  HGDIOBJ oldFont =
-      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(pathLabel_, WM_GETFONT, 0, 0)));
-  auto measure = [dc](const std::string& utf8) {
-    const std::wstring text = Wide(utf8);
-    SIZE size = {0, 0};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    return static_cast<int>(size.cx);
-  };
-  const std::string shown = ShortenPath(text::ForDisplayOnOneLine(directory_.Directory()),
-                                        box.right - box.left, measure, os::kPathSeparator[0]);
-  SelectObject(dc, oldFont);
-  ReleaseDC(pathLabel_, dc);
+  std::string shown;
+  {  // measured in the label's font; its DC is given back before its text changes
+    const ScopedGetDC dc(pathLabel_);
+    const ScopedSelectObject font(
+        dc, reinterpret_cast<HFONT>(SendMessageW(pathLabel_, WM_GETFONT, 0, 0)));
+    auto measure = [&dc](const std::string& utf8) {
+      const std::wstring text = Wide(utf8);
+      SIZE size = {0, 0};
+      GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+      return static_cast<int>(size.cx);
+    };
+    shown = ShortenPath(text::ForDisplayOnOneLine(directory_.Directory()), box.right - box.left,
+                        measure, os::kPathSeparator[0]);
+  }
   SetWindowTextW(pathLabel_, Wide(shown).c_str());
 }
 

@@ -1,5 +1,7 @@
 #include "hlavni/win32/dpi.h"
 
+#include "hlavni/win32/scoped_dc.h"
+
 namespace win32 {
 namespace {
 
@@ -19,9 +21,7 @@ UINT DpiOf(HWND window) {
     const UINT dpi = getDpiForWindow(window);
     if (dpi != 0) return dpi;
   }
-  HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
+  const int dpi = GetDeviceCaps(ScopedGetDC(nullptr), LOGPIXELSY);
   return dpi > 0 ? static_cast<UINT>(dpi) : 96;
 }
 

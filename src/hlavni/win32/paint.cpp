@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "hlavni/win32/scoped_dc.h"
 #include "hlavni/win32/text.h"
 
 namespace win32 {
@@ -67,6 +68,37 @@ HBITMAP ToBitmap(const Picture& picture) {
   if (bitmap == nullptr) return nullptr;
   ToDibRows(picture, static_cast<std::uint8_t*>(bits));
   return bitmap;
+}
+
+HICON ToIcon(const Picture& picture) {
+  BITMAPV5HEADER header = {};
+  header.bV5Size = sizeof header;
+  header.bV5Width = picture.width;
+  header.bV5Height = -picture.height;
+  header.bV5Planes = 1;
+  header.bV5BitCount = 32;
+  header.bV5Compression = BI_BITFIELDS;
+  header.bV5RedMask = 0x00FF0000;
+  header.bV5GreenMask = 0x0000FF00;
+  header.bV5BlueMask = 0x000000FF;
+  header.bV5AlphaMask = 0xFF000000;
+  void* bits = nullptr;
+  HBITMAP colour = CreateDIBSection(ScopedGetDC(nullptr), reinterpret_cast<BITMAPINFO*>(&header),
+                                    DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (colour == nullptr) return nullptr;
+  auto* pixels = static_cast<std::uint32_t*>(bits);
+  for (size_t i = 0; i < static_cast<size_t>(picture.width) * picture.height; ++i) {
+    const std::uint8_t* p = &picture.pixels[i * picture.depth];
+    const std::uint32_t alpha = picture.depth == 4 ? p[3] : 0xFF;
+    pixels[i] = alpha << 24 | static_cast<std::uint32_t>(p[0]) << 16 |
+                static_cast<std::uint32_t>(p[1]) << 8 | p[2];
+  }
+  HBITMAP mask = CreateBitmap(picture.width, picture.height, 1, 1, nullptr);
+  ICONINFO info = {TRUE, 0, 0, mask, colour};
+  HICON icon = CreateIconIndirect(&info);
+  DeleteObject(mask);
+  DeleteObject(colour);
+  return icon;
 }
 
 void DrawPicture(HDC dc, int x, int y, const Picture& picture) {

@@ -27,6 +27,9 @@ inline Colour FromColorRef(COLORREF colour) {
 
 // A 24-bit DIB section of a picture; null when it cannot be made.
 HBITMAP ToBitmap(const Picture& picture);
+// An icon of an RGBA picture: a 32-bit colour bitmap with its alpha, and a mask;
+// null when it cannot be made.
+HICON ToIcon(const Picture& picture);
 // Draws `picture` with its top left at (x, y); an RGBA picture's alpha is left out.
 void DrawPicture(HDC dc, int x, int y, const Picture& picture);
 

@@ -12,6 +12,7 @@
 #include "hlavni/pictures.h"
 #include "hlavni/win32/dpi.h"
 #include "hlavni/win32/paint.h"
+#include "hlavni/win32/scoped_dc.h"
 #include "hlavni/win32/text.h"
 #include "os/text_mode.h"
 
@@ -77,40 +78,6 @@ const wchar_t* ClassOf(ControlKind kind) {
     default:
       return L"STATIC";
   }
-}
-
-// An icon of an RGBA picture: a 32-bit colour bitmap with its alpha, and a mask.
-HICON ToIcon(const Picture& picture) {
-  BITMAPV5HEADER header = {};
-  header.bV5Size = sizeof header;
-  header.bV5Width = picture.width;
-  header.bV5Height = -picture.height;
-  header.bV5Planes = 1;
-  header.bV5BitCount = 32;
-  header.bV5Compression = BI_BITFIELDS;
-  header.bV5RedMask = 0x00FF0000;
-  header.bV5GreenMask = 0x0000FF00;
-  header.bV5BlueMask = 0x000000FF;
-  header.bV5AlphaMask = 0xFF000000;
-  void* bits = nullptr;
-  HDC screen = GetDC(nullptr);
-  HBITMAP colour = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS,
-                                    &bits, nullptr, 0);
-  ReleaseDC(nullptr, screen);
-  if (colour == nullptr) return nullptr;
-  auto* pixels = static_cast<std::uint32_t*>(bits);
-  for (size_t i = 0; i < static_cast<size_t>(picture.width) * picture.height; ++i) {
-    const std::uint8_t* p = &picture.pixels[i * picture.depth];
-    const std::uint32_t alpha = picture.depth == 4 ? p[3] : 0xFF;
-    pixels[i] = alpha << 24 | static_cast<std::uint32_t>(p[0]) << 16 |
-                static_cast<std::uint32_t>(p[1]) << 8 | p[2];
-  }
-  HBITMAP mask = CreateBitmap(picture.width, picture.height, 1, 1, nullptr);
-  ICONINFO info = {TRUE, 0, 0, mask, colour};
-  HICON icon = CreateIconIndirect(&info);
-  DeleteObject(mask);
-  DeleteObject(colour);
-  return icon;
 }
 
 }  // namespace
@@ -342,12 +309,10 @@ void Win32Form::OnDpiChanged(UINT dpi, const RECT& suggested) {
 }
 
 int Win32Form::TextWidth(const std::wstring& text, const FontDef& font) {
-  HDC dc = GetDC(window_);
-  HGDIOBJ old = SelectObject(dc, Font(font));
+  const ScopedGetDC dc(window_);
+  const ScopedSelectObject selected(dc, Font(font));
   SIZE size = {0, 0};
   GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  SelectObject(dc, old);
-  ReleaseDC(window_, dc);
   return static_cast<int>(size.cx);
 }
 

@@ -1,0 +1,121 @@
+#include "gallery/partner_index.h"
+
+#include <utility>
+
+#include "gallery/pairing.h"
+#include "os/listing_order.h"
+#include "text/utf8.h"
+
+using os::CompareInListingOrder;
+
+namespace {
+
+// A hash of the upper-cased first `chars` characters of `name`: FNV-1a over their
+// code points, its high half folded into the low bits that pick a slot. It depends
+// on the characters alone, so prefixes equal but for letter case hash alike.
+uint64_t PrefixHash(std::string_view name, std::size_t chars) {
+  uint64_t hash = 14695981039346656037u;
+  for (std::size_t at = 0, n = 0; n < chars && at < name.size(); ++n) {
+    hash = (hash ^ text::Upper(text::Decode(name, at))) * 1099511628211u;
+  }
+  return hash ^ (hash >> 32);
+}
+
+// Whether `name` is long enough to partner a name whose prefix has `chars`
+// characters: those and the picture's ending. Fewer bytes settle it at once.
+bool LongEnough(std::string_view name, std::size_t chars) {
+  const std::size_t wanted = chars + kPictureEnding.size();
+  return name.size() >= wanted && text::CharCount(name) >= wanted;
+}
+
+}  // namespace
+
+PartnerIndex::PartnerIndex(const std::string& folder) : byLength_(kPrefixLength + 1) {
+  ListPictures(folder, names_);
+  CheckOrder();
+}
+
+PartnerIndex::PartnerIndex(os::NameList pictures)
+    : names_(std::move(pictures)), byLength_(kPrefixLength + 1) {
+  CheckOrder();
+}
+
+void PartnerIndex::CheckOrder() {
+  for (std::size_t i = 1; i < names_.size() && inOrder_; ++i) {
+    names_.Prefetch(i + os::NameList::kAhead);
+    inOrder_ = CompareInListingOrder(names_[i - 1], names_[i], kPrefixLength) <= 0;
+  }
+}
+
+// For prefix length p, a table with open addressing of the pictures at least p + 4
+// characters long: for each upper-cased p-character beginning, the first such
+// picture. A slot holds 1 + the picture's place in names_, 0 when empty; at most
+// half the slots are used.
+const PartnerIndex::Slots& PartnerIndex::PrefixesOfLength(std::size_t chars) {
+  Slots& slots = byLength_[chars];
+  if (!slots.empty()) return slots;
+  std::size_t size = 2;
+  while (size < 2 * names_.size()) size *= 2;
+  slots.assign(size, 0);
+  for (uint32_t i = 0; i < names_.size(); ++i) {
+    if (!LongEnough(names_[i], chars)) continue;
+    for (std::size_t at = PrefixHash(names_[i], chars) & (size - 1);; at = (at + 1) & (size - 1)) {
+      if (slots[at] == 0) {
+        slots[at] = i + 1;
+        break;
+      }
+      if (CompareInListingOrder(names_[slots[at] - 1], names_[i], chars) == 0)
+        break;  // keeps the first
+    }
+  }
+  return slots;
+}
+
+// The cursor: the pictures in listing order are in the order of their prefixes,
+// so those sharing one lie side by side, after every picture whose prefix comes
+// before it. A run asks in the same order (its own folder is listed alike), so
+// the cursor only moves forward, over each picture once in the whole run. When
+// the name's prefix comes after the picture before the cursor, the cursor stands
+// on the first picture that can match: its group, if any, gives the answer, and
+// a prefix that the cursor's picture does not share has no partner at all.
+// Returns false when the cursor cannot tell: the pictures are not in that order
+// (as a system may list them), the name comes before the one asked last, or the
+// group's first pictures are too short to match (the table then answers).
+bool PartnerIndex::FindByCursor(std::string_view prefix, std::size_t chars,
+                                std::string_view& found) {
+  if (!inOrder_) return false;
+  int order = -1;
+  const std::size_t start = cursor_;
+  while (cursor_ < names_.size() &&
+         (order = CompareInListingOrder(names_[cursor_], prefix, chars)) < 0) {
+    names_.Prefetch(++cursor_ + os::NameList::kAhead);
+  }
+  if (cursor_ == start && cursor_ > 0 &&
+      CompareInListingOrder(names_[cursor_ - 1], prefix, chars) >= 0) {
+    return false;  // asked out of order: the cursor may stand past the first match
+  }
+  found = {};
+  for (std::size_t at = cursor_; order == 0;) {  // the prefix's group
+    if (LongEnough(names_[at], chars)) {
+      found = names_[at];
+      break;
+    }
+    if (++at == names_.size()) break;
+    if (at - cursor_ == kCursorSteps) return false;
+    order = CompareInListingOrder(names_[at], prefix, chars);
+  }
+  return true;
+}
+
+std::string_view PartnerIndex::Find(std::string_view name) {
+  const std::string_view prefix = NamePrefix(name);
+  const std::size_t chars = text::CharCount(prefix);
+  if (std::string_view found; FindByCursor(prefix, chars, found)) return found;
+  const Slots& slots = PrefixesOfLength(chars);
+  const std::size_t mask = slots.size() - 1;
+  for (std::size_t at = PrefixHash(prefix, chars) & mask; slots[at] != 0; at = (at + 1) & mask) {
+    const std::string_view candidate = names_[slots[at] - 1];
+    if (CompareInListingOrder(candidate, prefix, chars) == 0) return candidate;
+  }
+  return {};
+}

@@ -1,0 +1,40 @@
+// A partner folder's pictures read once, to find each picture's partner in it
+// (see pairing.h) without a search of the folder per picture.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "os/name_list.h"
+
+// Find(name) returns the first picture, in listing order, that IsPartner(name, ...),
+// or "" when there is none; the name found lives as long as the index.
+class PartnerIndex {
+ public:
+  // The pictures of `folder`.
+  explicit PartnerIndex(const std::string& folder);
+  // The pictures given, in listing order (as a system lists a folder).
+  explicit PartnerIndex(os::NameList pictures);
+
+  std::string_view Find(std::string_view name);
+  // Whether the pictures are listed in the order of their prefixes, so that names
+  // asked in the same order are found by walking the list once.
+  bool InPrefixOrder() const { return inOrder_; }
+
+ private:
+  using Slots = std::vector<uint32_t>;
+  void CheckOrder();
+  const Slots& PrefixesOfLength(std::size_t chars);
+  bool FindByCursor(std::string_view prefix, std::size_t chars, std::string_view& found);
+
+  // Pictures of a prefix looked at by the cursor before the table is asked.
+  static constexpr std::size_t kCursorSteps = 8;
+
+  os::NameList names_;           // the folder's pictures, in listing order
+  bool inOrder_ = true;          // whether names_ is in the order of their prefixes
+  std::size_t cursor_ = 0;       // where the last name's prefix group begins, or would
+  std::vector<Slots> byLength_;  // per prefix length, built when first asked
+};

@@ -1,0 +1,105 @@
+// A folder's names in one block of bytes, and the room for a run's large arrays.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace os {
+
+// Room for the large arrays of a run (a folder's names, their order): a block of a
+// megabyte or more is taken from the system in 2 MiB pages where it offers them, so
+// that filling it costs a few page faults rather than one per 4 KiB. Smaller blocks
+// come from operator new. Throws std::bad_alloc when there is no room.
+void* AllocateLarge(std::size_t bytes);
+void FreeLarge(void* block, std::size_t bytes);
+
+template <class T>
+struct LargeAllocator {
+  using value_type = T;
+  LargeAllocator() = default;
+  template <class U>
+  LargeAllocator(const LargeAllocator<U>&) {}
+  T* allocate(std::size_t n) { return static_cast<T*>(AllocateLarge(n * sizeof(T))); }
+  void deallocate(T* block, std::size_t n) { FreeLarge(block, n * sizeof(T)); }
+  friend bool operator==(const LargeAllocator&, const LargeAllocator&) { return true; }
+  friend bool operator!=(const LargeAllocator&, const LargeAllocator&) { return false; }
+};
+template <class T>
+using LargeVector = std::vector<T, LargeAllocator<T>>;
+
+// The names of a folder in one block of bytes, with where each lies in it: a
+// listing of many names makes a few allocations, not one per name.
+class NameList {
+ public:
+  // Where one name lies in the block.
+  struct Span {
+    uint32_t at, size;
+  };
+  class Iterator {
+   public:
+    Iterator(const NameList& list, std::size_t i) : list_(&list), i_(i) {}
+    std::string_view operator*() const { return (*list_)[i_]; }
+    Iterator& operator++() {
+      list_->Prefetch(++i_ + kAhead);
+      return *this;
+    }
+    bool operator!=(const Iterator& other) const { return i_ != other.i_; }
+
+   private:
+    const NameList* list_;
+    std::size_t i_;
+  };
+
+  std::size_t size() const { return spans_.size(); }
+  bool empty() const { return spans_.empty(); }
+  std::string_view operator[](std::size_t i) const { return At(spans_[i]); }
+  std::string_view At(Span span) const {
+    return std::string_view(bytes_.data() + span.at, span.size);
+  }
+  Iterator begin() const { return Iterator(*this, 0); }
+  Iterator end() const { return Iterator(*this, spans_.size()); }
+
+  // The names lie in the order the system gave them, not in the list's: a walk over
+  // the list asks for the bytes of the name kAhead places on early, so that it does
+  // not wait for each one.
+  static constexpr std::size_t kAhead = 8;
+  void Prefetch(std::size_t i) const {
+#if defined(__GNUC__)
+    if (i < spans_.size()) __builtin_prefetch(bytes_.data() + spans_[i].at);
+#endif
+  }
+
+  // Empties the list; its room stays for the next listing.
+  void Clear();
+  void Reserve(std::size_t names, std::size_t bytes);
+  void Add(std::string_view name) {
+    spans_.push_back({static_cast<uint32_t>(bytes_.size()), static_cast<uint32_t>(name.size())});
+    bytes_.insert(bytes_.end(), name.data(), name.data() + name.size());
+  }
+  // Keeps the names for which keep(name) is true, in their order.
+  template <class Keep>
+  void Filter(Keep keep) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < spans_.size(); ++i) {
+      Prefetch(i + kAhead);
+      const Span span = spans_[i];
+      if (keep(At(span))) spans_[kept++] = span;
+    }
+    spans_.resize(kept);
+  }
+  std::vector<std::string> ToVector() const;
+
+  // Where the i-th name lies, and a name put in the i-th place: a sort reorders
+  // the list by its spans, leaving the bytes where they are.
+  Span SpanAt(std::size_t i) const { return spans_[i]; }
+  void PutAt(std::size_t i, Span span) { spans_[i] = span; }
+
+ private:
+  LargeVector<char> bytes_;
+  LargeVector<Span> spans_;
+};
+
+}  // namespace os
