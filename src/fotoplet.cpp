@@ -15,18 +15,19 @@
 
 int main(int argc, char** argv) {
   os::PrepareProcess();
-  const CommandLine command = ParseCommandLine(os::Arguments(argc, argv));
+  const bool czech = os::UserLanguageIsCzech();
+  const CommandLine command = ParseCommandLine(os::Arguments(argc, argv), czech);
   // What the command line asks for besides the window goes where the user started
   // the program (on Windows, that may be a message box); a name the user gave is
   // written with its control characters escaped.
   switch (command.action) {
     case CommandLine::Help:
-      return os::TellUser(os::Stream::Output, UsageText(), kApplicationTitle) ? 0 : 1;
+      return os::TellUser(os::Stream::Output, UsageText(czech), kApplicationTitle) ? 0 : 1;
     case CommandLine::Version:
       return os::TellUser(os::Stream::Output, VersionText(), kApplicationTitle) ? 0 : 1;
     case CommandLine::Wrong:
       os::TellUser(os::Stream::Error,
-                   "fotoplet: " + text::ForTerminal(command.error) + "\n" + UsageText(),
+                   "fotoplet: " + text::ForTerminal(command.error) + "\n" + UsageText(czech),
                    kApplicationTitle);
       return 2;
     case CommandLine::Run:

@@ -46,8 +46,21 @@ TEST(CommandLine, Samples) {
   }
 }
 
-TEST(CommandLine, AnUnknownOptionIsNamed) {
-  EXPECT_EQ(ParseCommandLine({"fotky", "--verze"}).error, "unknown option '--verze'");
+// The error in the language of the help that follows it.
+TEST(CommandLine, WhatIsWrongInBothLanguages) {
+  const struct {
+    std::vector<std::string> arguments;
+    bool czech;
+    const char* error;
+  } cases[] = {
+      {{"fotky", "--verze"}, false, "unknown option '--verze'"},
+      {{"fotky", "--verze"}, true, "neznámá volba '--verze'"},
+      {{"a", "b", "c"}, false, "one folder at most, not 3"},
+      {{"a", "b", "c"}, true, "nejvýše jedna složka, ne 3"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseCommandLine(c.arguments, c.czech).error, c.error) << c.czech;
+  }
 }
 
 // The help in each language: the manual page's synopsis, what the runs do with

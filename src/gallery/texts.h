@@ -107,10 +107,12 @@ inline constexpr char kManualOnLinux[]       =
     "The manual: man fotoplet (in Czech: man -L cs fotoplet).";
 inline constexpr char kManualOnLinuxCzech[]  =
     "Manuál: man -L cs fotoplet (anglicky: man fotoplet).";
-// The command line's errors.
-inline constexpr char kUnknownOptionBefore[] = "unknown option '";
-inline constexpr char kUnknownOptionAfter[]  = "'";
-inline constexpr char kTooManyFolders[]      = "one folder at most, not ";  // then their number
+// The command line's errors, in English and in Czech.
+inline constexpr char kUnknownOptionBefore[]      = "unknown option '";
+inline constexpr char kUnknownOptionBeforeCzech[] = "neznámá volba '";
+inline constexpr char kUnknownOptionAfter[]       = "'";
+inline constexpr char kTooManyFolders[]           = "one folder at most, not ";  // then their number
+inline constexpr char kTooManyFoldersCzech[]      = "nejvýše jedna složka, ne ";
 
 // Start-up failures, on standard error before any window exists.
 inline constexpr char kNoDisplay[]           = "cannot open display \"";  // its name, then "\""

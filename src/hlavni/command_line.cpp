@@ -4,7 +4,7 @@
 #include "gallery/texts.h"
 #include "os/os.h"
 
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments, bool czech) {
   CommandLine line;
   bool options = true;
   std::vector<std::string> operands;
@@ -17,13 +17,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       if (line.action == CommandLine::Run) line.action = CommandLine::Version;
     } else if (options && argument.size() > 1 && argument[0] == '-') {
       return {CommandLine::Wrong, std::nullopt,
-              kUnknownOptionBefore + argument + kUnknownOptionAfter};
+              (czech ? kUnknownOptionBeforeCzech : kUnknownOptionBefore) + argument +
+                  kUnknownOptionAfter};
     } else {
       operands.push_back(argument);  // "-" alone is a name, as it is to other programs
     }
   }
   if (operands.size() > 1) {
-    return {CommandLine::Wrong, std::nullopt, kTooManyFolders + std::to_string(operands.size())};
+    return {CommandLine::Wrong, std::nullopt,
+            (czech ? kTooManyFoldersCzech : kTooManyFolders) + std::to_string(operands.size())};
   }
   if (!operands.empty()) line.folder = operands[0];
   return line;

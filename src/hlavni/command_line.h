@@ -13,8 +13,8 @@ struct CommandLine {
   std::string error;                  // Wrong: what is wrong, in one line
 };
 
-// `arguments` are those after the program's name.
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+// `arguments` are those after the program's name; `czech`: the error in Czech.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments, bool czech = false);
 
 // What --help prints: what the program does, how it is started, its options, where
 // its manual is; in Czech when the user's language is Czech, else in English.

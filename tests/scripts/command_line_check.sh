@@ -63,5 +63,13 @@ if [ ${#runner[@]} -eq 0 ]; then
     "fotoplet: Složku „chybí\\x1B[31m“ nelze otevřít: taková složka neexistuje." ] ||
     fail "a missing folder: $err"
   if grep -q "$escape" "$work/err"; then fail "a folder's escape reached standard error"; fi
+  # Under a Czech locale what is wrong is said in Czech, as the usage after it.
+  set +e
+  env -u DISPLAY LC_ALL=cs_CZ.UTF-8 "$program" --bogus a b >/dev/null 2>"$work/err"
+  status=$?
+  set -e
+  [ "$status" -eq 2 ] || fail "Czech: status $status"
+  [ "$(head -n 1 "$work/err")" = "fotoplet: neznámá volba '--bogus'" ] || fail "Czech: $(cat "$work/err")"
+  grep -q '^Použití: fotoplet \[--\] \[SLOŽKA\]$' "$work/err" || fail "Czech: no usage"
 fi
 echo "command line: all checks passed"
