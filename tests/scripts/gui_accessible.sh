@@ -7,12 +7,9 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-
-if [ -z "${FOTOPLET_IN_SESSION:-}" ]; then
-  FOTOPLET_IN_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
-fi
-
 source "$here/script_helpers.sh"
+run_in_private_session "$0" "$@"
+
 work=$(mktemp -d)
 home=$(mktemp -d)
 pid=
@@ -25,9 +22,7 @@ cleanup() {
 trap cleanup EXIT
 export HOME=$home
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-launcher=$!
-sleep 1
+start_accessibility_bus
 
 mkdir -p "$work/low" "$work/high"
 echo x >"$work/low/DSC00001abc.jpg"

@@ -29,12 +29,7 @@ source "$(dirname "$0")/script_helpers.sh"
 
 lines_in() { [ -f "$1" ] && [ "$(wc -l <"$1")" -ge "$2" ]; }
 
-cat >"$tools/xdg-open" <<STANDIN
-#!/bin/sh
-printf '%s|%s\n' "\$PWD" "\$*" >>"$tools/opened"
-STANDIN
-chmod +x "$tools/xdg-open"
-export PATH="$tools:$PATH"
+record_what_is_opened "$tools"
 
 # Without a display: one line on stderr and a failure, not a crash.
 set +e
@@ -137,12 +132,8 @@ grep -q '<a href="high/DSC00002bbbXL.jpg"> <img src="low/DSC00002bbb.jpg" alt="D
 xdotool key alt+s
 wait_for geometry_is 466x298
 xdotool key alt+k
-set +e
-wait "$pid"
-status=$?
-set -e
+wait "$pid" || fail "exit status $?"
 pid=
-[ "$status" -eq 0 ] || fail "exit status $status"
 
 # On a dense screen: Xft.dpi 144 in the display's resources (as desktops and xrdb
 # set it) makes the window 150 per cent of its designed size; FOTOPLET_SCALE

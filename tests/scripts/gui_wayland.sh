@@ -7,12 +7,9 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-
-if [ -z "${FOTOPLET_IN_SESSION:-}" ]; then
-  FOTOPLET_IN_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
-fi
-
 source "$here/script_helpers.sh"
+run_in_private_session "$0" "$@"
+
 work=$(mktemp -d)
 runtime=$(mktemp -d)
 tools=$(mktemp -d)
@@ -31,12 +28,7 @@ chmod 700 "$runtime"
 export XDG_RUNTIME_DIR=$runtime HOME=$home XDG_SESSION_TYPE=wayland
 unset DISPLAY QT_QPA_PLATFORM
 
-cat >"$tools/xdg-open" <<STANDIN
-#!/bin/sh
-printf '%s|%s\n' "\$PWD" "\$*" >>"$tools/opened"
-STANDIN
-chmod +x "$tools/xdg-open"
-export PATH="$tools:$PATH"
+record_what_is_opened "$tools"
 
 weston --backend=headless-backend.so --socket=fotoplet-test --idle-time=0 \
   >"$work/weston.log" 2>&1 &
@@ -45,9 +37,7 @@ socket_ready() { [ -S "$runtime/fotoplet-test" ]; }
 wait_for socket_ready
 export WAYLAND_DISPLAY=fotoplet-test
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-launcher=$!
-sleep 1
+start_accessibility_bus
 
 mkdir -p "$work/pictures/low" "$work/pictures/high"
 echo x >"$work/pictures/low/DSC00001abc.jpg"
@@ -62,12 +52,8 @@ sleep 1
 kill -0 "$pid" || fail "the program ended on its own"
 
 /usr/bin/python3 "$here/gui_accessible.py" --keep-browser --end || fail "the AT-SPI client failed"
-set +e
-wait "$pid"
-status=$?
-set -e
+wait "$pid" || fail "exit status $?"
 pid=
-[ "$status" -eq 0 ] || fail "exit status $status"
 grep -q '<a href="high/DSC00001abcXYZ.jpg">' "$work/pictures/index.htm" || fail "no gallery written"
 [ "$(cat "$tools/opened")" = "$work/pictures|./index.htm" ] || fail "opened: $(cat "$tools/opened")"
 [ -z "$(find "$home" -mindepth 1)" ] || fail "written into HOME: $(find "$home" -mindepth 1)"

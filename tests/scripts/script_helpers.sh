@@ -21,3 +21,30 @@ use_scratch_folder() {
   pid=
   trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 }
+
+# Runs the calling script (called with "$0" "$@") again inside a private D-Bus
+# session, unless it runs in one already.
+run_in_private_session() {
+  if [ -z "${FOTOPLET_IN_SESSION:-}" ]; then
+    FOTOPLET_IN_SESSION=1 exec dbus-run-session -- bash "$@"
+  fi
+}
+
+# Starts at-spi2-core's accessibility bus in the session, its process id in
+# $launcher for the script to end.
+start_accessibility_bus() {
+  /usr/libexec/at-spi-bus-launcher --launch-immediately &
+  launcher=$!
+  sleep 1
+}
+
+# Puts a stand-in xdg-open first on PATH, from the folder $1: it notes what the
+# program asks to open as a line "current folder|arguments" in $1/opened.
+record_what_is_opened() {
+  cat >"$1/xdg-open" <<STANDIN
+#!/bin/sh
+printf '%s|%s\n' "\$PWD" "\$*" >>"$1/opened"
+STANDIN
+  chmod +x "$1/xdg-open"
+  export PATH="$1:$PATH"
+}
