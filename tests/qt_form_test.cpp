@@ -33,10 +33,6 @@ using qt_testing::BoxWatcher;
 using qt_testing::Window;
 using testing_support::TempFolder;
 
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
-
 TEST_F(Window, ControlsSitAtTheirPlacesWithTheirTexts) {
   EXPECT_EQ(window->windowTitle().toStdString(), "Fotoplet");
   EXPECT_EQ(window->size(), QSize(466, 298));
@@ -147,17 +143,11 @@ TEST_F(Window, TabOrderAndAccelerators) {
 class DirectoryLists : public Window {
  protected:
   void SetUp() override {
-    before_ = fs::current_path();
     fs::create_directories(temp.path() / "a");
     fs::create_directories(temp.path() / "b");
-    fs::current_path(temp.path());
     Window::SetUp();
     QTest::keyClick(window.get(), Qt::Key_H, Qt::AltModifier);
     QTest::qWait(250);
-  }
-  void TearDown() override {
-    Window::TearDown();
-    fs::current_path(before_);
   }
   DirectoryView* List(Control id) { return window->list(id); }
   // The rows a list shows, as the user reads them.
@@ -168,10 +158,7 @@ class DirectoryLists : public Window {
     }
     return rows;
   }
-  TempFolder temp;
-
- private:
-  fs::path before_;
+  TempFolder temp{true};  // the current directory while the test runs
 };
 
 // Both lists start on the current directory, selected, in the second row; the keys
@@ -244,13 +231,13 @@ TEST_F(DirectoryLists, DropsOpenLocalFoldersAndTellTheRest) {
     std::string text;
     std::string opens;  // "" when nothing local is named
   } cases[] = {
-      {"folder", {QUrl::fromLocalFile(FromUtf8(a))}, "", a},
+      {"folder", {QUrl::fromLocalFile(QString::fromStdString(a))}, "", a},
       {"localhost",
-       {QUrl(FromUtf8("file://localhost" + temp.text() + "/b"))},
+       {QUrl(QString::fromStdString("file://localhost" + temp.text() + "/b"))},
        "",
        temp.text() + "/b"},
       {"web address", {QUrl("http://example.org/fotky/")}, "", ""},
-      {"another host", {QUrl(FromUtf8("file://jinde" + a))}, "", ""},
+      {"another host", {QUrl(QString::fromStdString("file://jinde" + a))}, "", ""},
       {"a name not UTF-8",  // "výlet" in ISO-8859-1, percent-encoded as file managers do
        {QUrl::fromEncoded(QByteArray::fromStdString("file://" + temp.text() + "/v%FDlet"))},
        "",
@@ -265,7 +252,7 @@ TEST_F(DirectoryLists, DropsOpenLocalFoldersAndTellTheRest) {
     window->ShowDirectory(Control::DLBLow, temp.text());
     QMimeData data;
     if (c.urls.empty()) {
-      data.setText(FromUtf8(c.text));
+      data.setText(QString::fromStdString(c.text));
     } else {
       data.setUrls(QList<QUrl>(c.urls.begin(), c.urls.end()));
     }

@@ -9,6 +9,7 @@
 
 #include "hlavni/form.h"
 #include "hlavni/pictures.h"
+#include "hlavni/qt/style.h"
 #include "os/os.h"
 #include "text/utf8.h"
 
@@ -17,10 +18,6 @@ namespace {
 
 constexpr int kLevelRole = Qt::UserRole;
 constexpr int kOpenRole = Qt::UserRole + 1;
-
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
 
 // A row: the folder glyph indented by its level, then the name, ended with "..." when
 // it does not fit. The selected row is navy with white text, as a native list's.
@@ -55,16 +52,14 @@ class RowDelegate : public QStyledItemDelegate {
     painter->drawImage(QPointF(left, glyphTop), glyph);
     const int textLeft = left + kForm.listFolderWidth;
     const QFontMetrics metrics(option.font);
-    auto measure = [&metrics](const std::string& text) {
-      return metrics.horizontalAdvance(FromUtf8(text));
-    };
     const std::string name = EndWithDots(index.data(Qt::DisplayRole).toString().toStdString(),
-                                         option.rect.right() + 1 - 2 - textLeft, measure);
+                                         option.rect.right() + 1 - 2 - textLeft, WidthIn(metrics));
     painter->setFont(option.font);
     painter->setPen(ink);
     painter->drawText(QRect(textLeft, option.rect.top(), option.rect.right() + 1 - textLeft,
                             option.rect.height()),
-                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, FromUtf8(name));
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                      QString::fromStdString(name));
     if (option.state & QStyle::State_HasFocus && view->hasFocus()) {
       QPen dots(ink, 0, Qt::DotLine);
       painter->setPen(dots);
@@ -125,7 +120,7 @@ void DirectoryView::Refill() {
   clear();
   const std::vector<DirectoryEntry>& entries = list_.Entries();
   for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
-    auto* item = new QListWidgetItem(FromUtf8(text(i)), this);
+    auto* item = new QListWidgetItem(QString::fromStdString(text(i)), this);
     item->setData(kLevelRole, entries[i].level);
     item->setData(kOpenRole, entries[i].open);
   }
@@ -138,11 +133,9 @@ void DirectoryView::Refill() {
   }
   if (pathLabel_ != nullptr) {
     const QFontMetrics metrics(pathLabel_->font());
-    auto measure = [&metrics](const std::string& text) {
-      return metrics.horizontalAdvance(FromUtf8(text));
-    };
-    pathLabel_->setText(FromUtf8(ShortenPath(text::ForDisplayOnOneLine(list_.Directory()),
-                                             pathLabel_->width(), measure, os::kPathSeparator[0])));
+    pathLabel_->setText(QString::fromStdString(
+        ShortenPath(text::ForDisplayOnOneLine(list_.Directory()), pathLabel_->width(),
+                    WidthIn(metrics), os::kPathSeparator[0])));
   }
 }
 

@@ -17,17 +17,11 @@ namespace {
 constexpr int kTextWidth = 400;
 constexpr int kMostLinesOfOne = 4;
 
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
-
 }  // namespace
 
 std::string MessageLines(const std::string& text) {
   const QFontMetrics metrics(ToQFont(kDefaultFont));
-  auto measure = [&metrics](const std::string& line) {
-    return metrics.horizontalAdvance(FromUtf8(line));
-  };
+  const auto measure = WidthIn(metrics);
   std::string shown;
   for (std::size_t begin = 0;;) {
     std::size_t end = text.find('\n', begin);
@@ -51,7 +45,7 @@ void ShowMessageBox(const std::string& text, QWidget* owner) {
   box.setIcon(QMessageBox::NoIcon);
   box.setTextFormat(Qt::PlainText);
   box.setFont(ToQFont(kDefaultFont));
-  box.setText(FromUtf8(MessageLines(text)));
+  box.setText(QString::fromStdString(MessageLines(text)));
   QPushButton* ok = box.addButton(QString::fromUtf8(kOkCaption), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);

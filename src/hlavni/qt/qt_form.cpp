@@ -15,10 +15,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QUrl>
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <optional>
 
 #include "gallery/texts.h"
@@ -48,10 +46,6 @@ class PushButton : public QPushButton {
   }
 };
 
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
-
 Qt::Alignment ToQtAlign(TextAlign align) {
   switch (align) {
     case TextAlign::Centre:
@@ -77,18 +71,6 @@ void Style(QWidget* widget, const ControlDef& def, QPalette::ColorRole text,
   }
   palette.setColor(QPalette::Disabled, ground, ToQColor(def.background));
   widget->setPalette(palette);
-}
-
-// The local file a dropped address names: its bytes as on disk (a name that is not
-// UTF-8 stays percent-encoded in the address and is decoded here byte for byte), or
-// nothing for another host, another scheme or no path.
-std::optional<std::string> LocalPathOf(const QUrl& url) {
-  if (!url.isLocalFile()) return std::nullopt;
-  const QString host = url.host();
-  if (!host.isEmpty() && host != QStringLiteral("localhost")) return std::nullopt;
-  const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-  if (path.isEmpty() || path.contains('\0')) return std::nullopt;
-  return path.toStdString();
 }
 
 }  // namespace
@@ -123,7 +105,7 @@ QtForm::QtForm() {
   for (const ControlDef& def : kControls) {
     if (const ControlDef* label = NamingLabel(def.id)) {
       static_cast<QLabel*>(widget(label->id))->setBuddy(widget(def.id));
-      widget(def.id)->setAccessibleName(FromUtf8(label->text));
+      widget(def.id)->setAccessibleName(QString::fromStdString(label->text));
     }
   }
   // Tab passes the tab stops in the table's order.
@@ -146,7 +128,7 @@ QWidget* QtForm::Create(const ControlDef& def) {
   switch (def.kind) {
     case ControlKind::Label:
     case ControlKind::Memo: {
-      auto* label = new QLabel(FromUtf8(def.text), this);
+      auto* label = new QLabel(QString::fromStdString(def.text), this);
       label->setTextFormat(Qt::PlainText);
       label->setAlignment(ToQtAlign(def.align));
       label->setAutoFillBackground(true);  // a new text never lands on the old one
@@ -155,7 +137,7 @@ QWidget* QtForm::Create(const ControlDef& def) {
       break;
     }
     case ControlKind::Edit: {
-      auto* edit = new QLineEdit(FromUtf8(def.text), this);
+      auto* edit = new QLineEdit(QString::fromStdString(def.text), this);
       edit->setFrame(def.framed);
       edit->setTextMargins(0, 0, 0, 0);
       edit->setContentsMargins(0, 0, 0, 0);
@@ -166,7 +148,7 @@ QWidget* QtForm::Create(const ControlDef& def) {
       break;
     }
     case ControlKind::CheckBox: {
-      auto* check = new QCheckBox(FromUtf8(def.text), this);
+      auto* check = new QCheckBox(QString::fromStdString(def.text), this);
       check->setChecked(def.checked);
       check->setAutoFillBackground(true);
       Style(check, def, QPalette::WindowText, check->backgroundRole());
@@ -174,9 +156,9 @@ QWidget* QtForm::Create(const ControlDef& def) {
       break;
     }
     case ControlKind::Button: {
-      auto* button = new PushButton(FromUtf8(def.text), this);
+      auto* button = new PushButton(QString::fromStdString(def.text), this);
       Style(button, def, QPalette::ButtonText, QPalette::Button);
-      if (def.showHint) button->setToolTip(FromUtf8(def.hint));
+      if (def.showHint) button->setToolTip(QString::fromStdString(def.hint));
       const Control id = def.id;
       connect(button, &QPushButton::clicked, this, [this, id] {
         if (form_ != nullptr) form_->Click(id);
@@ -250,11 +232,11 @@ bool QtForm::Enabled(Control id) const { return widget(id)->isEnabled(); }
 void QtForm::SetEnabled(Control id, bool enabled) { widget(id)->setEnabled(enabled); }
 
 void QtForm::SetCaption(Control id, const std::string& caption) {
-  static_cast<QAbstractButton*>(widget(id))->setText(FromUtf8(caption));
+  static_cast<QAbstractButton*>(widget(id))->setText(QString::fromStdString(caption));
 }
 
 void QtForm::SetShowHint(Control id, bool show) {
-  widget(id)->setToolTip(show ? FromUtf8(Describe(id).hint) : QString());
+  widget(id)->setToolTip(show ? QString::fromStdString(Describe(id).hint) : QString());
 }
 
 std::string QtForm::Text(Control id) const {
@@ -282,26 +264,20 @@ void QtForm::dragEnterEvent(QDragEnterEvent* event) {
 void QtForm::dragMoveEvent(QDragMoveEvent* event) { event->acceptProposedAction(); }
 
 // The drop ends here, at once, so that the file manager's drag is over before a
-// message box can show; what was dropped is handled right after.
+// message box can show; what was dropped is handled right after. The addresses are
+// taken as sent, so that a name that is not UTF-8 keeps its bytes, percent-encoded.
 void QtForm::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
-  auto data = std::make_shared<QMimeData>();
-  for (const QString& format : event->mimeData()->formats()) {
-    data->setData(format, event->mimeData()->data(format));
-  }
-  QTimer::singleShot(0, this, [this, data] { Dropped(*data); });
+  const QMimeData* data = event->mimeData();
+  const std::string dropped = data->hasUrls()
+                                  ? data->data(QStringLiteral("text/uri-list")).toStdString()
+                                  : data->text().toStdString();
+  QTimer::singleShot(0, this, [this, dropped] { Dropped(dropped); });
 }
 
-void QtForm::Dropped(const QMimeData& data) {
+void QtForm::Dropped(const std::string& dropped) {
   if (form_ == nullptr) return;
-  std::optional<std::string> path;
-  if (data.hasUrls()) {
-    const QList<QUrl> urls = data.urls();
-    if (!urls.isEmpty()) path = LocalPathOf(urls.front());
-  } else if (data.hasText()) {
-    path = PathOfDroppedText(data.text().toStdString());
-  }
-  if (path) {
+  if (const std::optional<std::string> path = PathOfDroppedText(dropped)) {
     form_->FolderDropped(*path);
   } else {
     form_->NothingLocalDropped();

@@ -2,9 +2,9 @@
 // at the table's places and sizes; Qt scales the whole window to the screen.
 #pragma once
 
-#include <QMimeData>
 #include <QWidget>
 #include <array>
+#include <string>
 
 #include "hlavni/application.h"
 #include "hlavni/form.h"
@@ -46,10 +46,6 @@ class QtForm : public QWidget, public application::MainWindow {
   void ShowMessage(const std::string& text) override;
   void Close() override;
 
-  // What a drop on the window hands over, once the drop itself has ended: a local
-  // folder or file to open, or nothing local.
-  void Dropped(const QMimeData& data);
-
  protected:
   // The window takes every drop itself, wherever it lands.
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -58,6 +54,9 @@ class QtForm : public QWidget, public application::MainWindow {
 
  private:
   QWidget* Create(const ControlDef& def);
+  // What a drop on the window handed over (its text/uri-list or its text), once the
+  // drop itself has ended: a local folder or file to open, or nothing local.
+  void Dropped(const std::string& dropped);
 
   std::array<QWidget*, kControlCount> widgets_{};
   TFhlavni* form_ = nullptr;

@@ -3,6 +3,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
+#include <QString>
+#include <string>
 
 #include "hlavni/form.h"
 
@@ -15,5 +18,13 @@ QColor ToQColor(Colour colour);
 // both from Debian's font packages. A letter neither has comes from another font
 // that has it, as fontconfig finds it.
 QFont ToQFont(const FontDef& font);
+
+// How wide a UTF-8 text draws in the font of `metrics`, as the shortening and
+// wrapping of texts measure it; `metrics` must outlive what is returned.
+inline auto WidthIn(const QFontMetrics& metrics) {
+  return [&metrics](const std::string& text) {
+    return metrics.horizontalAdvance(QString::fromStdString(text));
+  };
+}
 
 }  // namespace qt
