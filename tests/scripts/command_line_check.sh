@@ -14,11 +14,13 @@ runner=("$@")
 source "$(dirname "$0")/script_helpers.sh"
 use_scratch_folder
 
-# Runs the program without a display, in an English locale (Wine's too): its status
-# in $status, its streams (CR LF read as LF) in $out and $err.
+# Runs the program without a display, in an English locale (Wine's too) unless
+# $locale names another: its status in $status, its streams (CR LF read as LF) in
+# $out and $err.
 run() {
   set +e
-  env -u DISPLAY LC_ALL=C.UTF-8 LANG=C.UTF-8 FOTOPLET_LOCALE=en_US.UTF-8 "${runner[@]}" "$program" "$@" \
+  env -u DISPLAY LC_ALL="${locale:-C.UTF-8}" LANG="${locale:-C.UTF-8}" \
+    FOTOPLET_LOCALE="${locale:-en_US.UTF-8}" "${runner[@]}" "$program" "$@" \
     >"$work/out" 2>"$work/err"
   status=$?
   set -e
@@ -64,12 +66,9 @@ if [ ${#runner[@]} -eq 0 ]; then
     fail "a missing folder: $err"
   if grep -q "$escape" "$work/err"; then fail "a folder's escape reached standard error"; fi
   # Under a Czech locale what is wrong is said in Czech, as the usage after it.
-  set +e
-  env -u DISPLAY LC_ALL=cs_CZ.UTF-8 "$program" --bogus a b >/dev/null 2>"$work/err"
-  status=$?
-  set -e
+  locale=cs_CZ.UTF-8 run --bogus a b
   [ "$status" -eq 2 ] || fail "Czech: status $status"
-  [ "$(head -n 1 "$work/err")" = "fotoplet: neznámá volba '--bogus'" ] || fail "Czech: $(cat "$work/err")"
-  grep -q '^Použití: fotoplet \[--\] \[SLOŽKA\]$' "$work/err" || fail "Czech: no usage"
+  [ "$(head -n 1 <<<"$err")" = "fotoplet: neznámá volba '--bogus'" ] || fail "Czech: $err"
+  grep -q '^Použití: fotoplet \[--\] \[SLOŽKA\]$' <<<"$err" || fail "Czech: no usage"
 fi
 echo "command line: all checks passed"

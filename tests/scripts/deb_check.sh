@@ -113,8 +113,9 @@ for library in $needed; do
     fail "Depends lacks $package, which holds $library: $depends"
 done
 
-# The program from the package: its window, then both runs end to end.
-xvfb=(xvfb-run -a -s "-screen 0 1024x768x24")
+# The program from the package: its window, then both runs end to end (on a server
+# that does not reset when a client leaves, as the end-to-end test needs).
+xvfb=(xvfb-run -a -s "-screen 0 1024x768x24 -noreset")
 "${xvfb[@]}" bash "$0" --window "$root" || fail "the program from the package opened no window"
 "${xvfb[@]}" bash "$(dirname "$0")/gui_end_to_end.sh" "$program" ||
   fail "the program from the package failed its end-to-end test"

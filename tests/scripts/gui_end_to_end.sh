@@ -7,6 +7,8 @@
 # "/"; a folder that cannot be opened. A stand-in xdg-open on PATH records what the
 # program asks to open. HOME is a fresh folder that must stay empty.
 #   gui_end_to_end.sh PROGRAM
+# on an X server started with -noreset: the resources set on its root window, and
+# the server itself, stay while one program ends and the next starts.
 set -euo pipefail
 program=$1
 
@@ -17,10 +19,8 @@ tools=$(mktemp -d)
 home=$(mktemp -d)
 export HOME=$home
 pid=
-watcher=
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  [ -n "$watcher" ] && kill "$watcher" 2>/dev/null
   rm -rf "$work" "$tools" "$home"
 }
 trap cleanup EXIT
@@ -153,18 +153,12 @@ expect_sizes() {
   wait "$pid" || fail "exit status $? at $1"
   pid=
 }
-# Xvfb forgets the root window's properties when its last client leaves: a watcher
-# stays connected meanwhile.
-xprop -root -spy RESOURCE_MANAGER >/dev/null &
-watcher=$!
 xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER $'Xft.dpi:\t144\n'
 scaled "$program"
 expect_sizes 699x447 699x597
 scaled env FOTOPLET_SCALE=1.25 "$program"
 expect_sizes 583x373 583x498
 xprop -root -remove RESOURCE_MANAGER
-kill "$watcher"
-watcher=
 
 # The desktop entry's Exec line with its %f filled in as a launcher does for a folder
 # chosen with a file manager's "Open With", started from "/": the window opens in that folder, and

@@ -7,13 +7,11 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/script_helpers.sh"
 
 if [ "${1:-}" = --on-screen ]; then
   program=$2 setting=$3 collapsed=$4 expanded=$5
-  source "$here/script_helpers.sh"
-  work=$(mktemp -d)
-  pid=
-  trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+  use_scratch_folder
   cd "$work"
   display_up() { xdpyinfo >/dev/null 2>&1; }
   wait_for display_up
@@ -38,7 +36,6 @@ if [ "${1:-}" = --on-screen ]; then
   exit 0
 fi
 
-source "$here/script_helpers.sh"
 while read -r screen setting collapsed expanded; do
   # -noreset: the server keeps the resources set on its root window when a client
   # leaves, and takes connections throughout.
