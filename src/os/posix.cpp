@@ -70,8 +70,15 @@ class Located {
   // (a call given -1 fails with EBADF).
   int folder() const { return folder_; }
   const char* name() const { return name_.c_str(); }
-  // Why a folder on the way could not be entered (an errno value), when it could not.
-  int error() const { return error_; }
+  // openat() of the path with `flags`; when the way there failed, -1 with errno
+  // saying why rather than EBADF.
+  int Open(int flags) const {
+    if (folder_ == -1) {
+      errno = error_;
+      return -1;
+    }
+    return openat(folder_, name_.c_str(), flags);
+  }
 
  private:
   void Close() {
@@ -86,12 +93,7 @@ class Located {
 
 // opendir() for a path of any length.
 DIR* OpenFolder(const std::string& path) {
-  const Located at(path);
-  if (at.folder() == -1) {
-    errno = at.error();  // why the way there failed, not EBADF
-    return nullptr;
-  }
-  const int fd = openat(at.folder(), at.name(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = Located(path).Open(O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return nullptr;
   DIR* dir = fdopendir(fd);
   if (dir == nullptr) close(fd);
@@ -147,8 +149,7 @@ int OpenParent(int base, const std::string& path, std::string& name) {
   std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
   if (folder.empty()) folder = "/";
   if (base != AT_FDCWD) return openat(base, folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  const Located at(folder);
-  return openat(at.folder(), at.name(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  return Located(folder).Open(O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
 
 // The folder and the name of the file a page at `path` goes to: a symbolic link is
@@ -351,14 +352,23 @@ std::string CurrentDirectory() {
   return buffer.data();
 }
 
-bool ChangeCurrentDirectory(const std::string& path) {
+namespace {
+
+// Makes `path` (of any length: a longer one is entered a piece at a time, as the
+// lists enter it) the current directory: 0, or why not (an errno value).
+int Enter(const std::string& path) {
   const Located at(path);
-  if (at.folder() == AT_FDCWD) return chdir(at.name()) == 0;
-  const int fd = openat(at.folder(), at.name(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  const bool entered = fd >= 0 && fchdir(fd) == 0;
-  if (fd >= 0) close(fd);
-  return entered;
+  if (at.folder() == AT_FDCWD) return chdir(at.name()) == 0 ? 0 : errno;
+  const int fd = at.Open(O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int error = fchdir(fd) == 0 ? 0 : errno;
+  close(fd);
+  return error;
 }
+
+}  // namespace
+
+bool ChangeCurrentDirectory(const std::string& path) { return Enter(path) == 0; }
 
 void OpenWithDefaultProgram(const std::string& path) {
   // Reap openers started earlier; the browser they start lives on without us.
@@ -382,26 +392,10 @@ PathKind KindOf(const std::string& path) {
   return S_ISDIR(info.st_mode) ? PathKind::Folder : PathKind::Other;
 }
 
-// A path shorter than PATH_MAX is entered at once; a longer one a piece at a time,
-// as the lists enter it.
 FolderProblem EnterFolder(const std::string& path) {
-  const Located at(path);
-  int error = 0;
-  if (at.folder() == AT_FDCWD) {
-    if (chdir(at.name()) == 0) return FolderProblem::Entered;
-    error = errno;
-  } else if (at.folder() < 0) {
-    error = at.error();
-  } else {
-    const int fd = openat(at.folder(), at.name(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0 && fchdir(fd) == 0) {
-      close(fd);
+  switch (Enter(path)) {
+    case 0:
       return FolderProblem::Entered;
-    }
-    error = errno;
-    if (fd >= 0) close(fd);
-  }
-  switch (error) {
     case ENOENT:
       return FolderProblem::Missing;
     case ENOTDIR:
