@@ -33,6 +33,7 @@
 
 namespace {
 
+using testing_support::Everything;
 using testing_support::ReadFile;
 using testing_support::RecordingHost;
 using testing_support::TempFolder;
@@ -433,14 +434,6 @@ bool AsUserBoundByPermissions(const std::function<void()>& body) {
 }
 
 // Every entry in `folder`, hidden ones too.
-std::set<std::string> Everything(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
-
 // A "low" that is there but cannot be read fails the run with a message naming it
 // and the page, and the old page stays; the listing tells such a folder from one
 // that is not there (which lists nothing, as a file under its name does).

@@ -10,6 +10,7 @@
 
 namespace {
 
+using testing_support::Everything;
 using testing_support::GoldenPage;
 using testing_support::ReadFile;
 using testing_support::RecordingHost;
@@ -292,14 +293,6 @@ TEST(HighLowRun, MissingLowFolderLeavesEveryEntryUnlinked) {
 }
 
 // Every entry in `folder`, hidden ones too: nothing left behind goes unnoticed.
-std::set<std::string> Everything(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().u8string());
-  }
-  return names;
-}
-
 // A run records how many allocations it made by the time it opens the page.
 struct CountingHost : RecordingHost {
   long allocations = -1;

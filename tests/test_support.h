@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,15 @@ inline std::vector<std::string> PageEntries(const std::string& page) {
     at = eol + 2;
   }
   return lines;
+}
+
+// The names of everything in `folder`, in UTF-8.
+inline std::set<std::string> Everything(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.insert(entry.path().filename().u8string());
+  }
+  return names;
 }
 
 #ifndef _WIN32

@@ -14,13 +14,11 @@ namespace {
 
 // What sets the two runs apart: where the page goes and which folders are read.
 struct Run {
-  bool lowHigh = true;            // the low-to-high run: "nejde" follows its error message
-  bool possible = true;           // false when a list had no directory to write into
-  std::string page;               // the page, as every message names it and the shell opens it
-  std::string walked;             // the folder whose pictures become the entries
-  std::string partners;           // the folder their partners are looked for in
-  bool walkedMustBeRead = false;  // a walked folder that cannot be read fails the run
-  std::string madeFolder;         // where "low" and "high" are made once the page is there
+  bool lowHigh = true;   // the low-to-high run: "nejde" follows its error message
+  bool possible = true;  // false when a list had no directory to write into
+  std::string page;      // the page, as every message names it and the shell opens it
+  std::string walked;    // the folder whose pictures become the entries
+  std::string partners;  // the folder their partners are looked for in
 };
 
 enum class Outcome { kWritten, kPageNotWritten, kFolderUnreadable };
@@ -33,7 +31,9 @@ Outcome WritePage(const Run& run, const GallerySettings& settings) {
   PartnerIndex partners(run.partners);
   os::NameList pictures;
   const bool read = ListPictures(run.walked, pictures);
-  if (!read && run.walkedMustBeRead) return Outcome::kFolderUnreadable;
+  // A "low" that is there but cannot be read fails the low-to-high run (no "low" at
+  // all is an empty gallery); the high-to-low run writes what it could read.
+  if (!read && run.lowHigh) return Outcome::kFolderUnreadable;
   PageEntry entry;
   for (std::string_view picture : pictures) {
     if (run.lowHigh) {
@@ -76,10 +76,12 @@ void MakeGallery(const GallerySettings& settings, Describe describe, RunHost& ho
                       kCannotReadFolderAfter);
       return;
   }
-  if (!run.madeFolder.empty()) {
-    try {  // made where missing; a failure to make them is ignored
-      os::CreateFolder(run.madeFolder + os::kPathSeparator + std::string(kLowFolder));
-      os::CreateFolder(run.madeFolder + os::kPathSeparator + std::string(kHighFolder));
+  if (!run.lowHigh) {
+    // The high-to-low run's page links into "low" and "high" beside it: made where
+    // missing, once the page is there; a failure to make them is ignored.
+    try {
+      os::CreateFolder(run.walked + os::kPathSeparator + std::string(kLowFolder));
+      os::CreateFolder(run.walked + os::kPathSeparator + std::string(kHighFolder));
     } catch (const std::bad_alloc&) {
     }
   }
@@ -96,7 +98,6 @@ void MakeGalleryLowHigh(const GallerySettings& settings, RunHost& host) {
         run.page = os::StoredName(settings.fileName);
         run.walked = std::string(kLowFolder);
         run.partners = std::string(kHighFolder);
-        run.walkedMustBeRead = true;  // no "low" at all is an empty gallery, not a failure
         return run;
       },
       host);
@@ -117,7 +118,6 @@ void MakeGalleryHighLow(const GallerySettings& settings, const std::string& high
                        : os::StoredName(highDir + os::kPathSeparator + settings.fileName);
         run.walked = highDir;
         run.partners = lowDir;
-        run.madeFolder = highDir;
         return run;
       },
       host);

@@ -316,15 +316,12 @@ bool PageFile::Commit() {
   const bool synced = fsync(fd) == 0 || errno == EINVAL;  // EINVAL: a file system without sync
   const bool closed = close(fd) == 0;
   const int folder = static_cast<int>(folder_);
-  if (!synced || !closed || renameat(folder, temporary_.c_str(), folder, target_.c_str()) != 0) {
-    unlinkat(folder, temporary_.c_str(), 0);
-    close(folder);
-    folder_ = -1;
-    return false;
-  }
+  const bool renamed =
+      synced && closed && renameat(folder, temporary_.c_str(), folder, target_.c_str()) == 0;
+  if (!renamed) unlinkat(folder, temporary_.c_str(), 0);
   close(folder);
   folder_ = -1;
-  return true;
+  return renamed;
 }
 
 void PageFile::Discard() {

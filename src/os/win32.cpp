@@ -85,6 +85,13 @@ bool NamesDevice(std::string_view path) {
          number == "\xC2\xB2" || number == "\xC2\xB3";
 }
 
+// Where the last name of `path` begins: after its last separator, or after the
+// drive of a "C:name"; 0 for a name without a folder part.
+std::size_t NameStart(const std::string& path) {
+  const std::size_t start = path.find_last_of("\\/") + 1;  // npos + 1 is 0
+  return start == 0 && path.size() >= 2 && path[1] == ':' ? 2 : start;
+}
+
 }  // namespace
 
 const char kPathSeparator[] = "\\";
@@ -136,8 +143,7 @@ bool PageFile::Create(const std::string& path) {
     CloseHandle(old);
     if (!onDisk) return false;
   }
-  std::size_t folderEnd = path.find_last_of("\\/") + 1;  // 0 when there is no folder part
-  if (folderEnd == 0 && path.size() >= 2 && path[1] == ':') folderEnd = 2;  // "C:name"
+  const std::size_t folderEnd = NameStart(path);
   static unsigned counter = 0;
   target_ = path;
   for (int attempt = 0; attempt < 100; ++attempt) {
@@ -209,8 +215,7 @@ void PageFile::Discard() {
 
 std::string StoredName(const std::string& path) {
   if (path.compare(0, 4, R"(\\?\)") == 0) return path;  // taken as it stands
-  std::size_t start = path.find_last_of("\\/") + 1;     // 0 when there is no folder part
-  if (start == 0 && path.size() >= 2 && path[1] == ':') start = 2;  // "C:name"
+  const std::size_t start = NameStart(path);
   std::size_t end = path.size();
   while (end > start && (path[end - 1] == '.' || path[end - 1] == ' ')) --end;
   return end == start ? path : path.substr(0, end);
