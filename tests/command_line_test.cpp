@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "fotoplet_version.h"
 
 namespace {
@@ -96,22 +94,5 @@ TEST(CommandLine, UsageInBothLanguages) {
   }
   EXPECT_EQ(VersionText(), "Fotoplet " FOTOPLET_VERSION_TEXT "\n");
 }
-
-#ifndef _WIN32
-// --help speaks the language of the messages' locale.
-TEST(CommandLine, UsageFollowsTheLocale) {
-  const char* saved = getenv("LC_ALL");
-  const std::string savedValue = saved ? saved : "";
-  setenv("LC_ALL", "cs_CZ.UTF-8", 1);
-  EXPECT_EQ(UsageText(), UsageText(true));
-  setenv("LC_ALL", "C", 1);
-  EXPECT_EQ(UsageText(), UsageText(false));
-  if (saved) {
-    setenv("LC_ALL", savedValue.c_str(), 1);
-  } else {
-    unsetenv("LC_ALL");
-  }
-}
-#endif
 
 }  // namespace

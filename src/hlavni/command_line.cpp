@@ -2,7 +2,6 @@
 
 #include "fotoplet_version.h"
 #include "gallery/texts.h"
-#include "os/os.h"
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments, bool czech) {
   CommandLine line;
@@ -30,8 +29,6 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, bool cze
   if (!operands.empty()) line.folder = operands[0];
   return line;
 }
-
-std::string UsageText() { return UsageText(os::UserLanguageIsCzech()); }
 
 std::string UsageText(bool czech) {
 #ifdef _WIN32

@@ -17,8 +17,7 @@ struct CommandLine {
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments, bool czech = false);
 
 // What --help prints: what the program does, how it is started, its options, where
-// its manual is; in Czech when the user's language is Czech, else in English.
-std::string UsageText();
+// its manual is; in Czech or in English.
 std::string UsageText(bool czech);
 // What --version prints: the name and the version, one line.
 std::string VersionText();
