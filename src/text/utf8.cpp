@@ -151,12 +151,9 @@ std::string ForTerminal(std::string_view text) {
     const char32_t c = Decode(text, at);
     const bool invalid = IsInvalidByte(c);
     const char32_t value = invalid ? c - kInvalidByte : c;
-    if (invalid || value < 0x20 || value == 0x7F) {
-      shown += "\\x";
-      shown += kHex[value >> 4];
-      shown += kHex[value & 15];
-    } else if (value >= 0x80 && value < 0xA0) {
-      shown += "\\u00";
+    const bool c1Control = !invalid && value >= 0x80 && value < 0xA0;
+    if (invalid || value < 0x20 || value == 0x7F || c1Control) {
+      shown += c1Control ? "\\u00" : "\\x";  // a character, or a byte
       shown += kHex[value >> 4];
       shown += kHex[value & 15];
     } else {
