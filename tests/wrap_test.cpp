@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "text/utf8.h"
@@ -45,6 +46,26 @@ TEST(WrapText, BreaksAtSpacesThenSeparatorsThenCharacters) {
       at = end + 1;
     }
   }
+}
+
+// With a most of lines, a line that would take more is shortened in the middle and
+// then wrapped, within that many lines; the other lines are wrapped as they are.
+TEST(WrapText, ShortensALineThatWouldTakeTooManyLines) {
+  const std::string path = "/" + std::string(200, 'a') + "/konec.jpg";
+  const std::string wrapped = WrapText(path + "\nnelze otevřít", 20, Characters, 3);
+  const std::size_t reason = wrapped.rfind('\n');
+  ASSERT_NE(reason, std::string::npos);
+  EXPECT_EQ(wrapped.substr(reason + 1), "nelze otevřít");
+  const std::string shown = wrapped.substr(0, reason);
+  EXPECT_LE(std::count(shown.begin(), shown.end(), '\n'), 2);  // three lines at most
+  std::string joined = shown;  // the shortened line, its breaks taken out
+  joined.erase(std::remove(joined.begin(), joined.end(), '\n'), joined.end());
+  EXPECT_EQ(joined.substr(0, 5), "/aaaa");
+  EXPECT_EQ(joined.substr(joined.size() - 10), "/konec.jpg");
+  EXPECT_NE(joined.find("…"), std::string::npos);
+  // Without a most, the same line takes every line it needs.
+  const std::string whole = WrapText(path, 20, Characters);
+  EXPECT_GT(std::count(whole.begin(), whole.end(), '\n'), 3);
 }
 
 TEST(ShortenInTheMiddle, KeepsBothEndsOfWhatDoesNotFit) {

@@ -46,12 +46,20 @@ void WrapLine(std::string_view line, int width,
 }  // namespace
 
 std::string WrapText(const std::string& text, int width,
-                     const std::function<int(const std::string&)>& measure) {
+                     const std::function<int(const std::string&)>& measure, int mostLinesOfOne) {
   std::string out;
   for (std::size_t begin = 0;;) {
     std::size_t end = text.find('\n', begin);
     if (end == std::string::npos) end = text.size();
-    WrapLine(std::string_view(text).substr(begin, end - begin), width, measure, out);
+    std::string_view line = std::string_view(text).substr(begin, end - begin);
+    // Each wrapped line loses a little at its break: a line a few widths long is
+    // shortened to a width less than that, which then wraps into those lines.
+    std::string shortened;
+    if (mostLinesOfOne > 0 && measure(std::string(line)) > mostLinesOfOne * width) {
+      shortened = ShortenInTheMiddle(std::string(line), (mostLinesOfOne - 1) * width, measure);
+      line = shortened;
+    }
+    WrapLine(line, width, measure, out);
     if (end == text.size()) return out;
     out += '\n';
     begin = end + 1;

@@ -21,22 +21,7 @@ constexpr int kMostLinesOfOne = 4;
 
 std::string MessageLines(const std::string& text) {
   const QFontMetrics metrics(ToQFont(kDefaultFont));
-  const auto measure = WidthIn(metrics);
-  std::string shown;
-  for (std::size_t begin = 0;;) {
-    std::size_t end = text.find('\n', begin);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(begin, end - begin);
-    // Each wrapped line loses a little at its break: a line a few widths long is
-    // shortened to a width less than that, which then wraps into those lines.
-    if (measure(line) > kMostLinesOfOne * kTextWidth) {
-      line = ShortenInTheMiddle(line, (kMostLinesOfOne - 1) * kTextWidth, measure);
-    }
-    shown += WrapText(line, kTextWidth, measure);
-    if (end == text.size()) return shown;
-    shown += '\n';
-    begin = end + 1;
-  }
+  return WrapText(text, kTextWidth, WidthIn(metrics), kMostLinesOfOne);
 }
 
 void ShowMessageBox(const std::string& text, QWidget* owner) {
