@@ -28,12 +28,12 @@ Outcome WritePage(const Run& run, const GallerySettings& settings) {
   if (!run.possible) return Outcome::kPageNotWritten;
   GalleryPageWriter page;
   if (!page.BeginPage(run.page, settings)) return Outcome::kPageNotWritten;
-  PartnerIndex partners(run.partners);
   os::NameList pictures;
   const bool read = ListPictures(run.walked, pictures);
   // A "low" that is there but cannot be read fails the low-to-high run (no "low" at
   // all is an empty gallery); the high-to-low run writes what it could read.
   if (!read && run.lowHigh) return Outcome::kFolderUnreadable;
+  PartnerIndex partners(run.partners);  // read only when the walked folder could be
   PageEntry entry;
   for (std::string_view picture : pictures) {
     if (run.lowHigh) {
