@@ -22,9 +22,10 @@ namespace {
 // While Qt connects to the display, a failure it would end the process with is one
 // line on standard error and the status the program gives for no display.
 const char* displayName = "";
+std::string NoDisplay() { return kNoDisplay + std::string(displayName) + "\""; }
 void FailWithoutDisplay(QtMsgType type, const QMessageLogContext&, const QString&) {
   if (type != QtFatalMsg) return;
-  std::fprintf(stderr, "fotoplet: %s%s\"\n", kNoDisplay, displayName);
+  std::fprintf(stderr, "fotoplet: %s\n", NoDisplay().c_str());
   std::_Exit(1);
 }
 
@@ -83,7 +84,7 @@ bool Initialize(std::string* reason) {
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   if ((platform == nullptr || *platform == '\0') && (display == nullptr || *display == '\0') &&
       (wayland == nullptr || *wayland == '\0')) {
-    *reason = std::string(kNoDisplay) + displayName + "\"";
+    *reason = NoDisplay();
     return false;
   }
   ApplyScaleOverride();
