@@ -17,6 +17,7 @@
 #include <clocale>
 #include <cwctype>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -433,40 +434,89 @@ bool AsUserBoundByPermissions(const std::function<void()>& body) {
   return true;
 }
 
-// Every entry in `folder`, hidden ones too.
-// A "low" that is there but cannot be read fails the run with a message naming it
-// and the page, and the old page stays; the listing tells such a folder from one
-// that is not there (which lists nothing, as a file under its name does).
-TEST(PosixRuns, UnreadableLowFolderFailsAndKeepsThePage) {
+// Every folder a run reads is read, or the run fails with a message naming the
+// folder and the page, and the old page stays (nor does the high-to-low run make
+// its folders): a thumbnail, photo or partner folder that is there but may not be
+// read, or is a loop of links. The listing tells such a folder from one that is
+// not there, which lists nothing, as a file under its name does.
+TEST(PosixRuns, UnreadableFoldersFailAndKeepThePage) {
   TempFolder here(true);
-  WriteFile("low", "IMG_0001.jpg");
-  WriteFile("high", "IMG_0001.jpg");
-  WriteFile(".", "index.htm", "old");
   fs::permissions(here.path(), fs::perms::all);
-  fs::permissions("index.htm", fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
-                                   ~fs::perms::others_exec);
-  fs::permissions("low", static_cast<fs::perms>(0311));
+  const std::string at = here.text() + "/";
+  struct Case {
+    const char* what;
+    const char* page;             // the old page, in the folder the run writes to
+    const char* shut;             // the folder that may not be read ("" none)
+    fs::perms shutTo;             // its permissions while the run goes
+    std::string highDir, lowDir;  // the high-to-low run's folders, "" for low to high
+    std::string folder, shown;    // the folder and the page the message names
+  };
+  const Case cases[] = {
+      {"low to high, low", "a/index.htm", "a/low", fs::perms(0311), "", "", "low", "index.htm"},
+      {"low to high, high", "b/index.htm", "b/high", fs::perms(0311), "", "", "high", "index.htm"},
+      {"high to low, the thumbnails", "c/photos/index.htm", "c/thumbs", fs::perms(0311),
+       at + "c/photos", at + "c/thumbs", at + "c/thumbs", at + "c/photos/index.htm"},
+      {"high to low, the photos", "d/photos/index.htm", "d/photos", fs::perms(0333),
+       at + "d/photos", at + "d/thumbs", at + "d/photos", at + "d/photos/index.htm"},
+      {"high to low, a loop of links for the thumbnails", "e/photos/index.htm", "", fs::perms::all,
+       at + "e/photos", at + "e/loop1", at + "e/loop1", at + "e/photos/index.htm"},
+  };
+  for (const Case& c : cases) {
+    const fs::path folder = fs::path(c.page).parent_path();
+    WriteFile(folder, "index.htm", "old");
+    fs::permissions(folder, fs::perms::all);
+    fs::permissions(c.page, static_cast<fs::perms>(0666));
+    for (const char* sub : {"low", "high", "thumbs", "photos"}) {
+      const fs::path top = fs::path(c.page).begin()->string();
+      WriteFile(top / sub, "IMG_0001.jpg");
+      fs::permissions(top / sub, fs::perms::all);
+    }
+  }
+  fs::create_symlink("loop2", "e/loop1");
+  fs::create_symlink("loop1", "e/loop2");
+  std::map<std::string, std::set<std::string>> before;
+  for (const Case& c : cases) {
+    before[c.page] = Everything(fs::path(c.page).parent_path());
+    if (*c.shut) fs::permissions(c.shut, c.shutTo);
+  }
+
   const bool ran = AsUserBoundByPermissions([&] {
     const struct {
       const char* folder;
       bool read;
       size_t names;
-    } listings[] = {
-        {"low", false, 0}, {"high", true, 1}, {"missing", true, 0}, {"index.htm", true, 0}};
+    } listings[] = {{"a/low", false, 0},
+                    {"a/high", true, 1},
+                    {"a/missing", true, 0},
+                    {"a/index.htm", true, 0},
+                    {"e/loop1", false, 0}};
     for (const auto& listing : listings) {
       os::NameList names;
       names.Add("left from before");
       EXPECT_EQ(os::ListPlainFiles(listing.folder, names), listing.read) << listing.folder;
       EXPECT_EQ(names.size(), listing.names) << listing.folder;
     }
-    RecordingHost host;
-    MakeGalleryLowHigh(GallerySettings(), host);
-    EXPECT_EQ(host.messages, std::vector<std::string>{"Chyba!\nNelze přečíst složku low, galerie "
-                                                      "index.htm nebyla vytvořena."});
-    EXPECT_TRUE(host.opened.empty());
-    EXPECT_EQ(ReadFile("index.htm"), "old");
-    EXPECT_EQ(Everything("."), (std::set<std::string>{"high", "index.htm", "low"}));
+    for (const Case& c : cases) {
+      RecordingHost host;
+      if (c.highDir.empty()) {
+        ASSERT_TRUE(os::ChangeCurrentDirectory(at + fs::path(c.page).parent_path().string()));
+        MakeGalleryLowHigh(GallerySettings(), host);
+        ASSERT_TRUE(os::ChangeCurrentDirectory(at));
+      } else {
+        MakeGalleryHighLow(GallerySettings(), c.highDir, c.lowDir, host);
+      }
+      EXPECT_EQ(host.messages,
+                std::vector<std::string>{"Chyba!\nNelze přečíst složku " + c.folder + ", galerie " +
+                                         c.shown + " nebyla vytvořena."})
+          << c.what;
+      EXPECT_TRUE(host.opened.empty()) << c.what;
+      EXPECT_EQ(ReadFile(c.page), "old") << c.what;
+    }
   });
+  for (const Case& c : cases) {
+    if (*c.shut) fs::permissions(c.shut, fs::perms::all);
+    EXPECT_EQ(Everything(fs::path(c.page).parent_path()), before[c.page]) << c.what;
+  }
   if (!ran) GTEST_SKIP() << "no user whom file permissions bind";
 }
 

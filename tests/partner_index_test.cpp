@@ -5,6 +5,7 @@
 
 #include "gallery/pairing.h"
 #include "gallery/partner_index.h"
+#include "os/listing_order.h"
 #include "os/os.h"
 #include "test_support.h"
 #include "wildcard_search.h"
@@ -49,7 +50,16 @@ std::string FreshSearch(const std::vector<std::string>& pictures, const std::str
   return "";
 }
 
-// The index against a plain walk over the folder's pictures in listing order.
+// The first picture, in listing order, whose whole name is `name` but for letter case.
+std::string FirstOfSameName(const std::vector<std::string>& pictures, const std::string& name) {
+  for (const std::string& candidate : pictures) {
+    if (os::CompareInListingOrder(candidate, name, SIZE_MAX) == 0) return candidate;
+  }
+  return "";
+}
+
+// The index against a plain walk over the folder's pictures in listing order, for
+// the partner by the prefix and for the picture of the same name.
 TEST(PartnerIndex, FindsWhatAFreshSearchFindsFirst) {
   std::mt19937 random(20261215);
   for (int round = 0; round < 12; ++round) {
@@ -68,6 +78,8 @@ TEST(PartnerIndex, FindsWhatAFreshSearchFindsFirst) {
     queries.push_back("aaaaaaaaaaaDIR.jpg");
     for (const std::string& query : queries) {
       ASSERT_EQ(index.Find(query), FreshSearch(pictures, query))
+          << "round " << round << ", query '" << query << "'";
+      ASSERT_EQ(index.FindSame(query), FirstOfSameName(pictures, query))
           << "round " << round << ", query '" << query << "'";
     }
   }

@@ -105,6 +105,58 @@ TEST(LowHighRun, PairsByPrefixFirstMatchAndLetterCase) {
             }));
 }
 
+// A thumbnail's own photo, by its very name (letter case aside), is its partner
+// before any other photo of its prefix: camera names of 8.3 form, which the prefix
+// and the ending alone never match, short names, and dated names of which many
+// share 11 characters. Where no photo has the thumbnail's name, the first match
+// of the prefix stands. The alt text is made as for any partner.
+TEST(LowHighRun, OwnPhotoFirstMatchesGolden) {
+  TempFolder here(true);
+  for (const char* low : {"DSC_0001.JPG", "DSC_0002.JPG", "a.jpg", "img_20240714_101502.jpg",
+                          "IMG_20240714_120000.jpg", "IMG_20240715_080000_x.jpg"}) {
+    WriteFile("low", low);
+  }
+  for (const char* high :
+       {"DSC_0001.JPG", "dsc_0002.jpg", "a.jpg", "IMG_20240710_090000.jpg",
+        "IMG_20240714_101502.JPG", "IMG_20240714_999999.jpg", "IMG_20240715_080000.jpg"}) {
+    WriteFile("high", high);
+  }
+  RecordingHost host;
+  MakeGalleryLowHigh(Quiet(), host);
+  EXPECT_EQ(ReadFile("index.htm"), GoldenPage("own_photo.htm"));
+  EXPECT_EQ(
+      Entries("index.htm"),
+      (std::vector<std::string>{
+          "<a href=\"high/a.jpg\"> <img src=\"low/a.jpg\" alt=\"a.jpg\"></a>",
+          "<a href=\"high/DSC_0001.JPG\"> <img src=\"low/DSC_0001.JPG\" alt=\"DSC_0001.JPG\"></a>",
+          "<a href=\"high/dsc_0002.jpg\"> <img src=\"low/DSC_0002.JPG\" alt=\"DSC_0002.JPG\"></a>",
+          // Its own photo, although IMG_20240710_... comes first in the folder.
+          "<a href=\"high/IMG_20240714_101502.JPG\"> <img src=\"low/img_20240714_101502.jpg\" "
+          "alt=\"img_20240714_101502.jpg_101502\"></a>",
+          // No photo of its name: the first of its prefix.
+          "<a href=\"high/IMG_20240710_090000.jpg\"> <img src=\"low/IMG_20240714_120000.jpg\" "
+          "alt=\"IMG_20240714_120000.jpg_090000\"></a>",
+          "<a href=\"high/IMG_20240710_090000.jpg\"> <img src=\"low/IMG_20240715_080000_x.jpg\" "
+          "alt=\"IMG_20240715_080000_x.jpg_090000\"></a>",
+      }));
+}
+
+// The high-to-low run keeps pairing by the prefix alone: a photo whose thumbnail
+// of the same name is not the first of its prefix links to that first one.
+TEST(HighLowRun, PairsByPrefixEvenWhenItsOwnNameIsThere) {
+  TempFolder root;
+  const fs::path chosen = root.path() / "chosen", all = root.path() / "all";
+  WriteFile(chosen, "IMG_20240714_101502.jpg");
+  WriteFile(all, "IMG_20240710_090000.jpg");
+  WriteFile(all, "IMG_20240714_101502.jpg");
+  RecordingHost host;
+  MakeGalleryHighLow(Quiet(), chosen.string(), all.string(), host);
+  EXPECT_EQ(Entries(chosen / "index.htm"),
+            std::vector<std::string>{"<a href=\"high/IMG_20240714_101502.jpg\"> <img "
+                                     "src=\"low/IMG_20240710_090000.jpg\" "
+                                     "alt=\"IMG_20240714_101502.jpg0_090000\"></a>"});
+}
+
 TEST(LowHighRun, WithoutHighEveryEntryIsUnlinked) {
   TempFolder here(true);
   WriteFile("low", "one.jpg");
@@ -221,6 +273,45 @@ TEST(HighLowRun, UncreatablePageGivesOneMessageAndNoFolders) {
               std::vector<std::string>{kCannotWrite + highDir + os::kPathSeparator + name});
     EXPECT_TRUE(host.opened.empty());
     EXPECT_TRUE(fs::is_empty(root.path())) << name;
+  }
+}
+
+// A page that would take the place of the folder "low" or "high" that the run makes
+// beside it is refused with the page's message; nothing is written. A name that
+// only looks alike is a page like any other.
+TEST(HighLowRun, PageNamedLikeItsFoldersIsRefused) {
+  const std::string sep = os::kPathSeparator;
+  std::vector<std::string> refused = {
+      "low", "HIGH", "High", "." + sep + "low", "sub" + sep + ".." + sep + "high", "low" + sep};
+#ifdef _WIN32
+  refused.insert(refused.end(), {"low.", "high ", "./High"});
+#endif
+  for (const std::string& name : refused) {
+    TempFolder root;
+    WriteFile(root.path(), "IMG_0001.jpg");
+    GallerySettings settings = Quiet();
+    settings.fileName = name;
+    RecordingHost host;
+    MakeGalleryHighLow(settings, root.text(), root.text(), host);
+    EXPECT_EQ(host.messages,
+              std::vector<std::string>{kCannotWrite + os::StoredName(root.text() + sep + name)})
+        << name;
+    EXPECT_EQ(Everything(root.path()), std::set<std::string>{"IMG_0001.jpg"}) << name;
+  }
+  for (const std::string& name :
+       {std::string("lowx"), std::string("low.htm"), "sub" + sep + "low", ".." + sep + "low"}) {
+    TempFolder root;
+    const fs::path chosen = root.path() / "chosen";
+    WriteFile(chosen / "sub", "IMG_0001.jpg");
+    GallerySettings settings = Quiet();
+    settings.fileName = name;
+    RecordingHost host;
+    MakeGalleryHighLow(settings, chosen.string(), chosen.string(), host);
+    EXPECT_EQ(host.messages,
+              std::vector<std::string>{"Galerie " + chosen.string() + sep + name + " vytvorena"})
+        << name;
+    EXPECT_TRUE(fs::is_regular_file(chosen / fs::u8path(name))) << name;
+    EXPECT_TRUE(fs::is_directory(chosen / "low")) << name;
   }
 }
 

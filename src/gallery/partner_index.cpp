@@ -21,17 +21,15 @@ uint64_t PrefixHash(std::string_view name, std::size_t chars) {
   return hash ^ (hash >> 32);
 }
 
-// Whether `name` is long enough to partner a name whose prefix has `chars`
-// characters: those and the picture's ending. Fewer bytes settle it at once.
-bool LongEnough(std::string_view name, std::size_t chars) {
-  const std::size_t wanted = chars + kPictureEnding.size();
-  return name.size() >= wanted && text::CharCount(name) >= wanted;
+// Whether `name` has at least `wanted` characters. Fewer bytes settle it at once.
+bool LongEnough(std::string_view name, std::size_t wanted) {
+  return wanted == 0 || (name.size() >= wanted && text::CharCount(name) >= wanted);
 }
 
 }  // namespace
 
 PartnerIndex::PartnerIndex(const std::string& folder) : byLength_(kPrefixLength + 1) {
-  ListPictures(folder, names_);
+  read_ = ListPictures(folder, names_);
   CheckOrder();
 }
 
@@ -49,16 +47,23 @@ void PartnerIndex::CheckOrder() {
 
 // For prefix length p, a table with open addressing of the pictures at least p + 4
 // characters long: for each upper-cased p-character beginning, the first such
-// picture. A slot holds 1 + the picture's place in names_, 0 when empty; at most
-// half the slots are used.
+// picture.
 const PartnerIndex::Slots& PartnerIndex::PrefixesOfLength(std::size_t chars) {
   Slots& slots = byLength_[chars];
-  if (!slots.empty()) return slots;
+  if (slots.empty()) Fill(slots, chars, chars + kPictureEnding.size());
+  return slots;
+}
+
+// Fills a table with open addressing, for each upper-cased beginning of `chars`
+// characters (a whole name when it is shorter) of the pictures at least `minimum`
+// characters long, with the first such picture. A slot holds 1 + the picture's
+// place in names_, 0 when empty; at most half the slots are used.
+void PartnerIndex::Fill(Slots& slots, std::size_t chars, std::size_t minimum) {
   std::size_t size = 2;
   while (size < 2 * names_.size()) size *= 2;
   slots.assign(size, 0);
   for (uint32_t i = 0; i < names_.size(); ++i) {
-    if (!LongEnough(names_[i], chars)) continue;
+    if (!LongEnough(names_[i], minimum)) continue;
     for (std::size_t at = PrefixHash(names_[i], chars) & (size - 1);; at = (at + 1) & (size - 1)) {
       if (slots[at] == 0) {
         slots[at] = i + 1;
@@ -68,7 +73,18 @@ const PartnerIndex::Slots& PartnerIndex::PrefixesOfLength(std::size_t chars) {
         break;  // keeps the first
     }
   }
-  return slots;
+}
+
+// The picture of `slots` whose first `chars` characters are those of `key`, letter
+// case aside, or "".
+std::string_view PartnerIndex::Lookup(const Slots& slots, std::string_view key,
+                                      std::size_t chars) const {
+  const std::size_t mask = slots.size() - 1;
+  for (std::size_t at = PrefixHash(key, chars) & mask; slots[at] != 0; at = (at + 1) & mask) {
+    const std::string_view candidate = names_[slots[at] - 1];
+    if (CompareInListingOrder(candidate, key, chars) == 0) return candidate;
+  }
+  return {};
 }
 
 // The cursor: the pictures in listing order are in the order of their prefixes,
@@ -96,7 +112,7 @@ bool PartnerIndex::FindByCursor(std::string_view prefix, std::size_t chars,
   }
   found = {};
   for (std::size_t at = cursor_; order == 0;) {  // the prefix's group
-    if (LongEnough(names_[at], chars)) {
+    if (LongEnough(names_[at], chars + kPictureEnding.size())) {
       found = names_[at];
       break;
     }
@@ -111,11 +127,11 @@ std::string_view PartnerIndex::Find(std::string_view name) {
   const std::string_view prefix = NamePrefix(name);
   const std::size_t chars = text::CharCount(prefix);
   if (std::string_view found; FindByCursor(prefix, chars, found)) return found;
-  const Slots& slots = PrefixesOfLength(chars);
-  const std::size_t mask = slots.size() - 1;
-  for (std::size_t at = PrefixHash(prefix, chars) & mask; slots[at] != 0; at = (at + 1) & mask) {
-    const std::string_view candidate = names_[slots[at] - 1];
-    if (CompareInListingOrder(candidate, prefix, chars) == 0) return candidate;
-  }
-  return {};
+  return Lookup(PrefixesOfLength(chars), prefix, chars);
+}
+
+std::string_view PartnerIndex::FindSame(std::string_view name) {
+  constexpr std::size_t kWhole = SIZE_MAX;  // every character of a name
+  if (wholeNames_.empty()) Fill(wholeNames_, kWhole, 0);
+  return Lookup(wholeNames_, name, kWhole);
 }

@@ -1,13 +1,17 @@
 #include "gallery/runs.h"
 
+#include <cstdint>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "gallery/page_writer.h"
 #include "gallery/pairing.h"
 #include "gallery/partner_index.h"
 #include "gallery/texts.h"
+#include "os/listing_order.h"
 #include "os/os.h"
 
 namespace {
@@ -23,21 +27,31 @@ struct Run {
 
 enum class Outcome { kWritten, kPageNotWritten, kFolderUnreadable };
 
-// Writes the whole page, or leaves the old one as it was.
-Outcome WritePage(const Run& run, const GallerySettings& settings) {
+// Writes the whole page, or leaves the old one as it was. Every folder the run
+// reads is read, or the run fails, with the folder in `unreadable`: a folder that
+// is not there lists nothing (no "low" is an empty gallery, no "high" one without
+// links), but one that is there and cannot be read would make a wrong gallery.
+Outcome WritePage(const Run& run, const GallerySettings& settings, std::string& unreadable) {
   if (!run.possible) return Outcome::kPageNotWritten;
   GalleryPageWriter page;
   if (!page.BeginPage(run.page, settings)) return Outcome::kPageNotWritten;
   os::NameList pictures;
-  const bool read = ListPictures(run.walked, pictures);
-  // A "low" that is there but cannot be read fails the low-to-high run (no "low" at
-  // all is an empty gallery); the high-to-low run writes what it could read.
-  if (!read && run.lowHigh) return Outcome::kFolderUnreadable;
+  if (!ListPictures(run.walked, pictures)) {
+    unreadable = run.walked;
+    return Outcome::kFolderUnreadable;
+  }
   PartnerIndex partners(run.partners);  // read only when the walked folder could be
+  if (!partners.FolderRead()) {
+    unreadable = run.partners;
+    return Outcome::kFolderUnreadable;
+  }
   PageEntry entry;
   for (std::string_view picture : pictures) {
     if (run.lowHigh) {
-      PairLowHigh(picture, partners.Find(picture), entry);
+      // The thumbnail's own photo, by its very name, before any other of its prefix.
+      std::string_view high = partners.FindSame(picture);
+      if (high.empty()) high = partners.Find(picture);
+      PairLowHigh(picture, high, entry);
     } else {
       PairHighLow(picture, partners.Find(picture), entry);
     }
@@ -56,10 +70,11 @@ void MakeGallery(const GallerySettings& settings, Describe describe, RunHost& ho
   Run run;
   bool described = false;
   Outcome outcome = Outcome::kPageNotWritten;
+  std::string unreadable;
   try {
     run = describe();
     described = true;
-    outcome = WritePage(run, settings);
+    outcome = WritePage(run, settings, unreadable);
   } catch (const std::bad_alloc&) {
   } catch (const std::length_error&) {  // more names than a listing can hold
   }
@@ -72,7 +87,7 @@ void MakeGallery(const GallerySettings& settings, Describe describe, RunHost& ho
       if (run.lowHigh) host.NotifyUser(kCannotWriteFollowUp);
       return;
     case Outcome::kFolderUnreadable:
-      host.NotifyUser(kCannotReadFolderBefore + run.walked + kCannotReadFolderMiddle + run.page +
+      host.NotifyUser(kCannotReadFolderBefore + unreadable + kCannotReadFolderMiddle + run.page +
                       kCannotReadFolderAfter);
       return;
   }
@@ -86,6 +101,28 @@ void MakeGallery(const GallerySettings& settings, Describe describe, RunHost& ho
     }
   }
   FinishRun(run.page, settings.openWhenDone, host);
+}
+
+// Whether the page `fileName`, typed for the photo folder, would take the place of
+// the folder "low" or "high" there (letter case aside), which the high-to-low run
+// makes beside its page: "low", "./High", "sub/../low". Names as they are stored.
+bool TakesPlaceOfFolder(const std::string& fileName) {
+  const std::string stored = os::StoredName(fileName);
+  std::vector<std::string_view> names;
+  for (std::size_t at = 0; at <= stored.size();) {
+    std::size_t end = stored.find_first_of(std::string("/") + os::kPathSeparator, at);
+    if (end == std::string::npos) end = stored.size();
+    const std::string_view name(stored.data() + at, end - at);
+    if (name == "..") {
+      if (names.empty()) return false;  // outside the folder
+      names.pop_back();
+    } else if (!name.empty() && name != ".") {
+      names.push_back(name);
+    }
+    at = end + 1;
+  }
+  return names.size() == 1 && (os::CompareInListingOrder(names[0], kLowFolder, SIZE_MAX) == 0 ||
+                               os::CompareInListingOrder(names[0], kHighFolder, SIZE_MAX) == 0);
 }
 
 }  // namespace
@@ -113,6 +150,8 @@ void MakeGalleryHighLow(const GallerySettings& settings, const std::string& high
         // A list whose folder is gone has no directory: writing there would mean the
         // file system's root or the current directory, neither of which the user chose.
         run.possible = !highDir.empty() && !lowDir.empty();
+        // Nor is the page put where the run must make one of its folders.
+        run.possible = run.possible && !TakesPlaceOfFolder(settings.fileName);
         run.page = highDir.empty()
                        ? settings.fileName
                        : os::StoredName(highDir + os::kPathSeparator + settings.fileName);
