@@ -1,5 +1,6 @@
 #include "gallery/partner_index.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "gallery/pairing.h"
@@ -24,6 +25,21 @@ uint64_t PrefixHash(std::string_view name, std::size_t chars) {
 // Whether `name` has at least `wanted` characters. Fewer bytes settle it at once.
 bool LongEnough(std::string_view name, std::size_t wanted) {
   return wanted == 0 || (name.size() >= wanted && text::CharCount(name) >= wanted);
+}
+
+// How two whole names compare in listing order. While both are ASCII, their
+// upper-cased bytes are their upper-cased characters; the rest, from the first
+// other byte on, is compared character by character.
+int CompareWhole(std::string_view a, std::string_view b) {
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if ((x | y) & 0x80) return CompareInListingOrder(a.substr(i), b.substr(i), SIZE_MAX);
+    if (x >= 'a' && x <= 'z') x -= 'a' - 'A';
+    if (y >= 'a' && y <= 'z') y -= 'a' - 'A';
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return int(a.size() > common) - int(b.size() > common);
 }
 
 }  // namespace
@@ -130,7 +146,33 @@ std::string_view PartnerIndex::Find(std::string_view name) {
   return Lookup(PrefixesOfLength(chars), prefix, chars);
 }
 
+// The cursor for whole names, as FindByCursor's for prefixes: a run asks for its
+// names in listing order, so the cursor moves forward over each picture once.
+// False when it cannot tell: the pictures are not in the order of their whole
+// names, or the name comes before the one asked last.
+bool PartnerIndex::FindSameByCursor(std::string_view name, std::string_view& found) {
+  if (wholeInOrder_ < 0) {
+    wholeInOrder_ = 1;
+    for (std::size_t i = 1; i < names_.size() && wholeInOrder_; ++i) {
+      names_.Prefetch(i + os::NameList::kAhead);
+      wholeInOrder_ = CompareWhole(names_[i - 1], names_[i]) <= 0;
+    }
+  }
+  if (!wholeInOrder_) return false;
+  int order = -1;
+  const std::size_t start = sameCursor_;
+  while (sameCursor_ < names_.size() && (order = CompareWhole(names_[sameCursor_], name)) < 0) {
+    names_.Prefetch(++sameCursor_ + os::NameList::kAhead);
+  }
+  if (sameCursor_ == start && sameCursor_ > 0 && CompareWhole(names_[sameCursor_ - 1], name) >= 0) {
+    return false;  // asked out of order: the cursor may stand past the name
+  }
+  found = order == 0 ? names_[sameCursor_] : std::string_view();
+  return true;
+}
+
 std::string_view PartnerIndex::FindSame(std::string_view name) {
+  if (std::string_view found; FindSameByCursor(name, found)) return found;
   constexpr std::size_t kWhole = SIZE_MAX;  // every character of a name
   if (wholeNames_.empty()) Fill(wholeNames_, kWhole, 0);
   return Lookup(wholeNames_, name, kWhole);

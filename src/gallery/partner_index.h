@@ -36,6 +36,7 @@ class PartnerIndex {
   void Fill(Slots& slots, std::size_t chars, std::size_t minimum);
   std::string_view Lookup(const Slots& slots, std::string_view key, std::size_t chars) const;
   bool FindByCursor(std::string_view prefix, std::size_t chars, std::string_view& found);
+  bool FindSameByCursor(std::string_view name, std::string_view& found);
 
   // Pictures of a prefix looked at by the cursor before the table is asked.
   static constexpr std::size_t kCursorSteps = 8;
@@ -46,4 +47,8 @@ class PartnerIndex {
   std::size_t cursor_ = 0;       // where the last name's prefix group begins, or would
   std::vector<Slots> byLength_;  // per prefix length, built when first asked
   Slots wholeNames_;             // by the whole name, built when first asked
+  // Whether names_ is in the order of the whole names (-1 not yet known), and where
+  // the whole-name cursor stands.
+  int wholeInOrder_ = -1;
+  std::size_t sameCursor_ = 0;
 };
