@@ -85,8 +85,8 @@ TEST(PartnerIndex, FindsWhatAFreshSearchFindsFirst) {
   }
 }
 
-// A run asks in its own folder's listing order, which the index follows with a
-// cursor: asked so, and then out of that order (backwards, repeated, shuffled),
+// A run asks in its own folder's listing order, which the index follows with
+// cursors, by prefix and by whole name: asked so, and then out of that order (backwards, repeated, shuffled),
 // each answer is still the fresh search's.
 TEST(PartnerIndex, FindsInAndOutOfListingOrder) {
   std::mt19937 random(20270117);
@@ -117,6 +117,8 @@ TEST(PartnerIndex, FindsInAndOutOfListingOrder) {
       for (const std::string& query : queries) {
         ASSERT_EQ(index.Find(query), FreshSearch(pictures, query))
             << "round " << round << ", query '" << query << "'";
+        ASSERT_EQ(index.FindSame(query), FirstOfSameName(pictures, query))
+            << "round " << round << ", query '" << query << "'";
       }
     }
   }
@@ -140,6 +142,8 @@ TEST(PartnerIndex, FindsInAnUnorderedListing) {
     for (int i = 0; i < 200; ++i) queries.push_back(RandomName(random));
     for (const std::string& query : queries) {
       ASSERT_EQ(index.Find(query), FreshSearch(pictures, query))
+          << "round " << round << ", query '" << query << "'";
+      ASSERT_EQ(index.FindSame(query), FirstOfSameName(pictures, query))
           << "round " << round << ", query '" << query << "'";
     }
   }
