@@ -1,4 +1,4 @@
-// UTF-8 characters, their letter case, and Windows-1250.
+// UTF-8 characters, their letter case, Windows-1250, and columns set by tabs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "text/cp1250.h"
+#include "text/tab_columns.h"
 #include "text/utf8.h"
 
 namespace {
@@ -171,6 +172,31 @@ TEST(Cp1250, EveryDefinedByteRoundTrips) {
   EXPECT_EQ(cp1250::FromUnicode(0x16F), 0xF9);                     // ů
   for (char32_t lacking : {0xE8, 0xF8, 0x436, 0x2713, 0x1F600}) {  // è ø ж ✓ 😀
     EXPECT_EQ(cp1250::FromUnicode(lacking), -1) << std::hex << lacking;
+  }
+}
+
+// Each table of lines with a tab gets as many tabs as bring its second column to one
+// stop, the first past its widest first column; here a character is 3 wide, a stop
+// every 12 (four characters), and "W" is 7 wide.
+TEST(TabColumns, EachTableAlignsAtTheStopPastItsWidestCell) {
+  const auto measure = [](const std::string& text) {
+    int width = 0;
+    for (char c : text) width += c == 'W' ? 7 : 3;
+    return width;
+  };
+  const struct {
+    std::string text, aligned;
+  } cases[] = {
+      {"no tabs\nat all", "no tabs\nat all"},
+      {"", ""},
+      {"ab\tx\nabcdefg\ty", "ab\t\tx\nabcdefg\ty"},  // 6 and 21: the stop at 24
+      {"abcd\tx\n\ty", "abcd\tx\n\t\ty"},            // exactly at a stop: to the next one
+      {"WW\tx\nabc\ty", "WW\tx\nabc\t\ty"},          // two letters wider than three
+      {"a\tx\nprose\nabcdefghi\ty\n", "a\tx\nprose\nabcdefghi\ty\n"},  // two tables
+      {"a\tx\ty\nabcde\tz", "a\t\tx\ty\nabcde\tz"},                    // only the first tab counts
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(text::AlignTabColumns(c.text, 12, measure), c.aligned) << c.text;
   }
 }
 
