@@ -266,6 +266,7 @@ TEST_F(DirectoryLists, DropsOpenLocalFoldersAndTellTheRest) {
     if (c.opens.empty()) {
       ASSERT_EQ(boxes.seen.size(), 1u);
       EXPECT_EQ(boxes.seen[0].text, kDropNotLocal);
+      EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);  // an error, as on Windows
       EXPECT_TRUE(testing_support::SameFolder(os::CurrentDirectory(), temp.path()));
     } else {
       EXPECT_TRUE(boxes.seen.empty());
@@ -275,20 +276,24 @@ TEST_F(DirectoryLists, DropsOpenLocalFoldersAndTellTheRest) {
   }
 }
 
-// The message box: captioned "Fotoplet", its text, one OK button that Return presses.
+// The message box: captioned "Fotoplet", its text, one OK button that Return presses;
+// a run's message without an icon, the window's own error with the error icon.
 // A message with a path of 5000 characters keeps its reason in view: the path is
 // shortened in the middle, and the box fits the screen.
 TEST_F(Window, MessageBoxShowsItsReasonWithOneOkButton) {
   BoxWatcher boxes;
   window->ShowMessage("Galerie index.htm vytvorena");
   const std::string path = "/" + std::string(4990, 'd') + "/konec";
-  window->ShowMessage(std::string("Složku „") + path +
-                      "“ nelze otevřít: taková složka neexistuje.");
+  window->ShowError(std::string("Složku „") + path + "“ nelze otevřít: taková složka neexistuje.");
   ASSERT_EQ(boxes.seen.size(), 2u);
   EXPECT_EQ(boxes.seen[0].caption, "Fotoplet");
   EXPECT_EQ(boxes.seen[0].text, "Galerie index.htm vytvorena");
+  EXPECT_EQ(boxes.seen[0].icon, QMessageBox::NoIcon);
   EXPECT_EQ(boxes.seen[0].buttons, std::vector<std::string>{"OK"});
   EXPECT_TRUE(boxes.seen[0].closedByReturn);
+  EXPECT_EQ(boxes.seen[1].caption, "Fotoplet");
+  EXPECT_EQ(boxes.seen[1].icon, QMessageBox::Critical);
+  EXPECT_EQ(boxes.seen[1].buttons, std::vector<std::string>{"OK"});
 
   const std::string& text = boxes.seen[1].text;
   EXPECT_EQ(text.substr(0, std::string("Složku").size()), "Složku");

@@ -118,6 +118,8 @@ bool Initialize(std::string* reason) {
 
 std::unique_ptr<MainWindow> CreateMainWindow() { return std::make_unique<qt::QtForm>(); }
 
-void ShowError(const std::string& text) { qt::ShowMessageBox(text, nullptr); }
+void ShowError(const std::string& text) {
+  qt::ShowMessageBox(text, nullptr, QMessageBox::Critical);
+}
 
 }  // namespace application
