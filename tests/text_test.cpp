@@ -176,8 +176,8 @@ TEST(Cp1250, EveryDefinedByteRoundTrips) {
 }
 
 // Each table of lines with a tab gets as many tabs as bring its second column to one
-// stop, the first past its widest first column; here a character is 3 wide, a stop
-// every 12 (four characters), and "W" is 7 wide.
+// stop, the first at least `gap` past its widest first column; here a character is 3
+// wide, a stop every 12 (four characters), and "W" is 7 wide.
 TEST(TabColumns, EachTableAlignsAtTheStopPastItsWidestCell) {
   const auto measure = [](const std::string& text) {
     int width = 0;
@@ -185,18 +185,22 @@ TEST(TabColumns, EachTableAlignsAtTheStopPastItsWidestCell) {
     return width;
   };
   const struct {
-    std::string text, aligned;
+    std::string text;
+    int gap;
+    std::string aligned;
   } cases[] = {
-      {"no tabs\nat all", "no tabs\nat all"},
-      {"", ""},
-      {"ab\tx\nabcdefg\ty", "ab\t\tx\nabcdefg\ty"},  // 6 and 21: the stop at 24
-      {"abcd\tx\n\ty", "abcd\tx\n\t\ty"},            // exactly at a stop: to the next one
-      {"WW\tx\nabc\ty", "WW\tx\nabc\t\ty"},          // two letters wider than three
-      {"a\tx\nprose\nabcdefghi\ty\n", "a\tx\nprose\nabcdefghi\ty\n"},  // two tables
-      {"a\tx\ty\nabcde\tz", "a\t\tx\ty\nabcde\tz"},                    // only the first tab counts
+      {"no tabs\nat all", 0, "no tabs\nat all"},
+      {"", 0, ""},
+      {"ab\tx\nabcdefg\ty", 0, "ab\t\tx\nabcdefg\ty"},  // 6 and 21: the stop at 24
+      {"abcd\tx\n\ty", 0, "abcd\tx\n\t\ty"},            // exactly at a stop: to the next one
+      {"WW\tx\nabc\ty", 0, "WW\tx\nabc\t\ty"},          // two letters wider than three
+      {"a\tx\nprose\nabcdefghi\ty\n", 0, "a\tx\nprose\nabcdefghi\ty\n"},  // two tables
+      {"a\tx\ty\nabcde\tz", 0, "a\t\tx\ty\nabcde\tz"},      // only the first tab counts
+      {"ab\tx\nabcdefg\ty", 3, "ab\t\t\tx\nabcdefg\t\ty"},  // 21 + 3 reaches 24: to 36
+      {"ab\tx\nabcdef\ty", 3, "ab\t\tx\nabcdef\ty"},        // 18 + 3 stays short of 24
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(text::AlignTabColumns(c.text, 12, measure), c.aligned) << c.text;
+    EXPECT_EQ(text::AlignTabColumns(c.text, 12, c.gap, measure), c.aligned) << c.text;
   }
 }
 

@@ -285,7 +285,8 @@ FolderProblem EnterFolder(const std::string& path) {
 }
 
 // `text` with its tab columns aligned in the font of message boxes, whose tab stops
-// stand every eight average characters; as it is when the font cannot be had.
+// stand every eight average characters, a character's room at least between them;
+// as it is when the font cannot be had.
 std::string AlignedForMessageBox(const std::string& text) {
   NONCLIENTMETRICSW metrics = {};
   metrics.cbSize = sizeof metrics;
@@ -300,8 +301,8 @@ std::string AlignedForMessageBox(const std::string& text) {
   HGDIOBJ old = SelectObject(dc, font);
   TEXTMETRICW letters = {};
   GetTextMetricsW(dc, &letters);
-  const std::string aligned =
-      text::AlignTabColumns(text, 8 * letters.tmAveCharWidth, [&](const std::string& part) {
+  const std::string aligned = text::AlignTabColumns(
+      text, 8 * letters.tmAveCharWidth, letters.tmAveCharWidth, [&](const std::string& part) {
         const std::wstring wide = Wide(part);
         SIZE size = {0, 0};
         GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);

@@ -6,7 +6,7 @@
 
 namespace text {
 
-std::string AlignTabColumns(const std::string& text, int tabWidth,
+std::string AlignTabColumns(const std::string& text, int tabWidth, int gap,
                             const std::function<int(const std::string&)>& measure) {
   if (tabWidth <= 0) return text;
   std::vector<std::string> lines;
@@ -19,9 +19,9 @@ std::string AlignTabColumns(const std::string& text, int tabWidth,
   std::string aligned;
   for (std::size_t first = 0; first < lines.size();) {
     std::size_t last = first;  // the table: first up to (not with) last
-    std::vector<int> stops;    // the stop each row's text before its tab reaches
+    std::vector<int> widths;   // of each row's text before its tab
     while (last < lines.size() && lines[last].find('\t') != std::string::npos) {
-      stops.push_back(measure(lines[last].substr(0, lines[last].find('\t'))) / tabWidth);
+      widths.push_back(measure(lines[last].substr(0, lines[last].find('\t'))));
       ++last;
     }
     if (last == first) {
@@ -29,10 +29,13 @@ std::string AlignTabColumns(const std::string& text, int tabWidth,
       ++first;
       continue;
     }
-    const int column = *std::max_element(stops.begin(), stops.end()) + 1;
+    // Stops are counted from the line's start; a row's first tab leaves the stop its
+    // text reaches.
+    const int column = (*std::max_element(widths.begin(), widths.end()) + gap) / tabWidth + 1;
     for (std::size_t row = first; row < last; ++row) {
       const std::size_t tab = lines[row].find('\t');
-      aligned += lines[row].substr(0, tab) + std::string(column - stops[row - first], '\t') +
+      aligned += lines[row].substr(0, tab) +
+                 std::string(column - widths[row - first] / tabWidth, '\t') +
                  lines[row].substr(tab + 1) + "\n";
     }
     first = last;
