@@ -22,13 +22,18 @@ int main(int argc, char** argv) {
   // written with its control characters escaped.
   switch (command.action) {
     case CommandLine::Help:
-      return os::TellUser(os::Stream::Output, UsageText(czech), kApplicationTitle) ? 0 : 1;
+      return os::TellUser(os::Stream::Output, UsageText(czech), kApplicationTitle,
+                          UsageText(czech, HelpLayout::Box))
+                 ? 0
+                 : 1;
     case CommandLine::Version:
       return os::TellUser(os::Stream::Output, VersionText(), kApplicationTitle) ? 0 : 1;
     case CommandLine::Wrong:
       os::TellUser(os::Stream::Error,
                    "fotoplet: " + text::ForTerminal(command.error) + "\n" + UsageText(czech),
-                   kApplicationTitle);
+                   kApplicationTitle,
+                   "fotoplet: " + text::ForTerminal(command.error) + "\n\n" +
+                       UsageText(czech, HelpLayout::Box));
       return 2;
     case CommandLine::Run:
       break;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+
 #include "fotoplet_version.h"
 
 namespace {
@@ -33,6 +36,14 @@ TEST(CommandLine, Samples) {
       {{"fotky", "-x"}, CommandLine::Wrong, none},
       {{"a", "b"}, CommandLine::Wrong, none},
       {{"a", "--", "b"}, CommandLine::Wrong, none},
+#ifdef _WIN32
+      {{"/?"}, CommandLine::Help, none},  // as Windows programs are asked
+      {{"fotky", "/?"}, CommandLine::Help, "fotky"},
+      {{"--", "/?"}, CommandLine::Run, "/?"},
+#else
+      {{"/?"}, CommandLine::Run, "/?"},  // a folder "?" at the root
+#endif
+      {{"/h"}, CommandLine::Run, "/h"},
   };
   for (const Case& c : cases) {
     std::string shown;
@@ -93,6 +104,56 @@ TEST(CommandLine, UsageInBothLanguages) {
     EXPECT_EQ(usage.find(c.czech ? "Usage" : "Použití"), std::string::npos) << usage;
   }
   EXPECT_EQ(VersionText(), "Fotoplet " FOTOPLET_VERSION_TEXT "\n");
+}
+
+// In a box the help's paragraphs are one line each, for the box to break, and its
+// columns are set by tabs, for the box to align in its font: "Usage:" and the two
+// lines of the synopsis, each option and what it does. Its words are the terminal's.
+TEST(CommandLine, UsageLaidOutForABox) {
+  struct Case {
+    bool czech;
+    std::vector<std::string> lines;  // that the box text holds whole
+  } cases[] = {
+      {false,
+       {"Usage:\tfotoplet [--] [FOLDER]", "\tfotoplet --help | --version",
+        "Makes an HTML gallery page of phone photos and their thumbnails, in one window whose "
+        "texts are in Czech. The window starts in FOLDER (for a file, in its folder), else in the "
+        "current folder.",
+        "Options:", "-h, --help\tshow this help and exit", "--version\tshow the version and exit",
+        "--\tend of the options: a FOLDER after it may begin with '-'"}},
+      {true,
+       {"Použití:\tfotoplet [--] [SLOŽKA]", "\tfotoplet --help | --version",
+        "Volby:", "-h, --help\tvypíše tuto nápovědu a skončí", "--version\tvypíše verzi a skončí",
+        "--\tkonec voleb: SLOŽKA za ním smí začínat znakem „-“"}},
+  };
+  for (const Case& c : cases) {
+    const std::string box = UsageText(c.czech, HelpLayout::Box);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < box.size();) {
+      const std::size_t end = box.find('\n', start);
+      lines.push_back(box.substr(start, end - start));
+      start = end + 1;
+    }
+    for (const std::string& line : c.lines) {
+      EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << " in:\n"
+                                                                          << box;
+    }
+    // Every paragraph of the terminal's help is one line of the box's, with the same
+    // words; the box's ends in one "\n" as the terminal's does.
+    const std::string terminal = UsageText(c.czech);
+    auto words = [](std::string text) {
+      std::replace(text.begin(), text.end(), '\n', ' ');
+      std::replace(text.begin(), text.end(), '\t', ' ');
+      std::string single;
+      for (char ch : text) {
+        if (ch != ' ' || (!single.empty() && single.back() != ' ')) single += ch;
+      }
+      return single;
+    };
+    EXPECT_EQ(words(box), words(terminal));
+    EXPECT_EQ(std::count(box.begin(), box.end(), '\n'), 12) << box;  // 9 lines, 3 empty
+    EXPECT_EQ(box.substr(box.size() - 2), ".\n");
+  }
 }
 
 }  // namespace

@@ -335,8 +335,9 @@ TEST(TFhlavni, DropOfNothingLocalIsTold) {
   form.NothingLocalDropped();
   EXPECT_TRUE(view.shown.empty());
   EXPECT_EQ(os::CurrentDirectory(), before);
-  EXPECT_EQ(view.messages, std::vector<std::string>{
-                               "Přetažená položka není složka ani soubor na tomto počítači."});
+  EXPECT_EQ(view.errors, std::vector<std::string>{
+                             "Přetažená položka není složka ani soubor na tomto počítači."});
+  EXPECT_TRUE(view.messages.empty());
 }
 
 }  // namespace

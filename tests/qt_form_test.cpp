@@ -1,7 +1,8 @@
 // The Qt window in-process (on the offscreen platform): controls at their places with
 // their texts, colours and names for a screen reader, the tab order and the
-// accelerators, both layouts, the directory lists, drops and the message box, and
-// names of every script drawn from a font that has their letters.
+// accelerators, both layouts, the directory lists, drops and the message box, names
+// of every script drawn from a font that has their letters, and Qt's own texts in the
+// user's language.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -9,13 +10,17 @@
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QMimeData>
 #include <QRawFont>
 #include <QScreen>
 #include <QTextLayout>
 #include <QUrl>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <tuple>
 
 #include "hlavni/qt/directory_view.h"
@@ -266,6 +271,7 @@ TEST_F(DirectoryLists, DropsOpenLocalFoldersAndTellTheRest) {
     if (c.opens.empty()) {
       ASSERT_EQ(boxes.seen.size(), 1u);
       EXPECT_EQ(boxes.seen[0].text, kDropNotLocal);
+      EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);  // an error, as on Windows
       EXPECT_TRUE(testing_support::SameFolder(os::CurrentDirectory(), temp.path()));
     } else {
       EXPECT_TRUE(boxes.seen.empty());
@@ -275,20 +281,24 @@ TEST_F(DirectoryLists, DropsOpenLocalFoldersAndTellTheRest) {
   }
 }
 
-// The message box: captioned "Fotoplet", its text, one OK button that Return presses.
+// The message box: captioned "Fotoplet", its text, one OK button that Return presses;
+// a run's message without an icon, the window's own error with the error icon.
 // A message with a path of 5000 characters keeps its reason in view: the path is
 // shortened in the middle, and the box fits the screen.
 TEST_F(Window, MessageBoxShowsItsReasonWithOneOkButton) {
   BoxWatcher boxes;
   window->ShowMessage("Galerie index.htm vytvorena");
   const std::string path = "/" + std::string(4990, 'd') + "/konec";
-  window->ShowMessage(std::string("Složku „") + path +
-                      "“ nelze otevřít: taková složka neexistuje.");
+  window->ShowError(std::string("Složku „") + path + "“ nelze otevřít: taková složka neexistuje.");
   ASSERT_EQ(boxes.seen.size(), 2u);
   EXPECT_EQ(boxes.seen[0].caption, "Fotoplet");
   EXPECT_EQ(boxes.seen[0].text, "Galerie index.htm vytvorena");
+  EXPECT_EQ(boxes.seen[0].icon, QMessageBox::NoIcon);
   EXPECT_EQ(boxes.seen[0].buttons, std::vector<std::string>{"OK"});
   EXPECT_TRUE(boxes.seen[0].closedByReturn);
+  EXPECT_EQ(boxes.seen[1].caption, "Fotoplet");
+  EXPECT_EQ(boxes.seen[1].icon, QMessageBox::Critical);
+  EXPECT_EQ(boxes.seen[1].buttons, std::vector<std::string>{"OK"});
 
   const std::string& text = boxes.seen[1].text;
   EXPECT_EQ(text.substr(0, std::string("Složku").size()), "Složku");
@@ -339,6 +349,27 @@ TEST(Fonts, EveryScriptDraws) {
       EXPECT_GT(glyphs, 0);
     }
   }
+}
+
+// Qt's own texts, such as an edit's context menu, are in the language of the user's
+// locale: Czech under a Czech one, English under any other. The tests qt_texts_cs_CZ
+// and qt_texts_en_US run this under each, named in FOTOPLET_LOCALE.
+TEST_F(Window, QtTextsInTheUsersLanguage) {
+  const bool czech = QLocale::system().language() == QLocale::Czech;
+  if (const char* locale = std::getenv("FOTOPLET_LOCALE")) {
+    ASSERT_EQ(czech, std::string(locale).rfind("cs", 0) == 0) << locale;
+  }
+  std::unique_ptr<QMenu> menu(Get<QLineEdit>(Control::Etitle)->createStandardContextMenu());
+  std::vector<std::string> texts;
+  for (const QAction* action : menu->actions()) {
+    if (!action->isSeparator()) texts.push_back(action->text().section('\t', 0, 0).toStdString());
+  }
+  const std::vector<std::string> expected =
+      czech ? std::vector<std::string>{"&Zpět",   "&Znovu", "&Vyjmout",  "&Kopírovat",
+                                       "&Vložit", "Smazat", "Vybrat vše"}
+            : std::vector<std::string>{"&Undo",  "&Redo",  "Cu&t",      "&Copy",
+                                       "&Paste", "Delete", "Select All"};
+  EXPECT_EQ(texts, expected);
 }
 
 }  // namespace

@@ -46,10 +46,11 @@ class Window : public OnDisplay {
   std::unique_ptr<TFhlavni> form;
 };
 
-// What a message box showed: its caption, its text, its buttons' texts, its size, and
-// whether Return closed it.
+// What a message box showed: its caption, its text, its icon, its buttons' texts, its
+// size, and whether Return closed it.
 struct SeenBox {
   std::string caption, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
   std::vector<std::string> buttons;
   QSize size;
   bool closedByReturn = false;
@@ -72,6 +73,7 @@ class BoxWatcher {
     SeenBox seenBox;
     seenBox.caption = box->windowTitle().toStdString();
     seenBox.text = box->text().toStdString();
+    seenBox.icon = box->icon();
     for (QAbstractButton* button : box->buttons()) {
       seenBox.buttons.push_back(button->text().toStdString());
     }

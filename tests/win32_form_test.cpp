@@ -273,6 +273,46 @@ TEST_F(Window, TabOrder) {
   EXPECT_EQ(std::make_pair(start, end), std::make_pair(0UL, 9UL));
 }
 
+// A screen reader names an edit or a list box by the static control just above it in
+// the z-order: each one's own label. The check box still lies above Esoubor, whose
+// end it covers.
+TEST_F(Window, EachEditAndListLiesRightBelowItsLabel) {
+  const struct {
+    Control control;
+    Control label;
+  } cases[] = {
+      {Control::Esoubor, Control::Label1},  {Control::Etitle, Control::Label2},
+      {Control::Ebgcolor, Control::Label3}, {Control::Etext, Control::Label4},
+      {Control::Elink, Control::Label6},    {Control::Evlink, Control::Label5},
+      {Control::Ealink, Control::Label7},   {Control::DLBHigh, Control::Label8},
+      {Control::DLBLow, Control::Label9},
+  };
+  auto name = [&](HWND window) {
+    for (const ControlDef& def : kControls) {
+      if (Item(def.id) == window) return std::string(def.name);
+    }
+    return std::string(window == nullptr ? "nothing" : "?");
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Describe(c.control).name);
+    EXPECT_EQ(name(GetWindow(Item(c.control), GW_HWNDPREV)), Describe(c.label).name);
+  }
+  std::vector<HWND> stacking;  // from the top
+  for (HWND child = GetWindow(form->Handle(), GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    stacking.push_back(child);
+  }
+  auto depth = [&](Control id) {
+    return std::find(stacking.begin(), stacking.end(), Item(id)) - stacking.begin();
+  };
+  EXPECT_LT(depth(Control::CBrespektovatnazev), depth(Control::Esoubor));
+  EXPECT_EQ(std::count_if(std::begin(kControls), std::end(kControls),
+                          [&](const ControlDef& def) {
+                            return std::count(stacking.begin(), stacking.end(), Item(def.id)) == 1;
+                          }),
+            kControlCount);
+}
+
 // The lists start on the current directory; opening an entry (Enter) changes the
 // list, its path label and the process's current directory.
 TEST(Win32DirectoryList, OpensWithEnterAndDoubleClick) {

@@ -1,7 +1,8 @@
 // Every text the program shows its user, in one place: the window's captions and
 // hints, the messages of the runs and of opening a folder, the command line's
-// help and errors. Texts are UTF-8; the window's are Czech, the command line's
-// help Czech or English as the user's language is, its errors English. The page's
+// help and errors, the start-up's failures. Texts are UTF-8; the window's are
+// Czech, the command line's and the start-up's Czech or English as the user's
+// language is. The page's
 // own words stay with the page writer (page_writer.cpp), and the settings'
 // defaults, which the window shows too, with the settings (settings.h).
 #pragma once
@@ -114,8 +115,14 @@ inline constexpr char kUnknownOptionAfter[]       = "'";
 inline constexpr char kTooManyFolders[]           = "one folder at most, not ";  // then their number
 inline constexpr char kTooManyFoldersCzech[]      = "nejvýše jedna složka, ne ";
 
-// Start-up failures, on standard error before any window exists.
-inline constexpr char kNoDisplay[]           = "cannot open display \"";  // its name, then "\""
+// Start-up failures, on standard error before any window exists. A display is named
+// between the first part and kNameAfter, in English or in Czech (under a Czech locale).
+inline constexpr char kNoXDisplay[]           = "cannot open the X display \"";
+inline constexpr char kNoXDisplayCzech[]      = "nelze otevřít displej X „";
+inline constexpr char kNoWaylandSocket[]      = "cannot connect to the Wayland socket \"";
+inline constexpr char kNoWaylandSocketCzech[] = "nelze se připojit k socketu Waylandu „";
+inline constexpr char kNameAfter[]            = "\"";
+inline constexpr char kNameAfterCzech[]       = "“";
 inline constexpr char kNoCommonControls[]    = "cannot initialise the common controls";
 
 // The Linux message box's one button (Windows' own box labels its button itself).

@@ -1,7 +1,85 @@
 #include "hlavni/command_line.h"
 
+#include <cstddef>
+
 #include "fotoplet_version.h"
 #include "gallery/texts.h"
+
+namespace {
+
+#ifdef _WIN32
+constexpr bool kSlashQuestionIsHelp = true;  // how Windows programs are asked for help
+#else
+constexpr bool kSlashQuestionIsHelp = false;  // a name like any other
+#endif
+
+bool IsHelp(const std::string& argument) {
+  return argument == "--help" || argument == "-h" || (kSlashQuestionIsHelp && argument == "/?");
+}
+
+// Where the character at `column` (counted in characters) of a UTF-8 line begins;
+// npos past its end.
+std::size_t ByteOfColumn(const std::string& line, std::size_t column) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if ((static_cast<unsigned char>(line[i]) & 0xC0) == 0x80) continue;  // inside a character
+    if (column-- == 0) return i;
+  }
+  return std::string::npos;
+}
+
+// The terminal's help laid out for a message box. A line indented with spaces is a
+// row of its own: an option ("  -h, --help  show ...") becomes the option, a tab and
+// its description; a line indented to a column of the line above it (the second
+// line of the synopsis) is a tab and its text, and the line above is split with a
+// tab at that column. Other lines are prose, joined into one line a paragraph.
+std::string ForBox(const std::string& terminal) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < terminal.size();) {
+    std::size_t end = terminal.find('\n', start);
+    if (end == std::string::npos) end = terminal.size();
+    lines.push_back(terminal.substr(start, end - start));
+    start = end + 1;
+  }
+  auto indent = [&](std::size_t i) {
+    return i < lines.size() ? lines[i].find_first_not_of(' ') : std::string::npos;
+  };
+  std::string box;
+  bool inProse = false;  // the box's last line is prose that the next may continue
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    const std::size_t at = indent(i);
+    if (at == std::string::npos) {  // an empty line ends a paragraph
+      box += inProse ? "\n\n" : "\n";
+      inProse = false;
+      continue;
+    }
+    if (inProse) box += at == 0 ? " " : "\n";
+    inProse = false;
+    // Where the next line's text stands in this one, when it is indented to it.
+    const std::size_t next = indent(i + 1);
+    const std::size_t split =
+        at == 0 && next != std::string::npos && next > 0 && lines[i + 1][next] != '-'
+            ? ByteOfColumn(line, next)
+            : std::string::npos;
+    if (at > 0 && line[at] == '-') {  // an option and its description
+      const std::size_t gap = line.find("  ", at);
+      const std::size_t text = line.find_first_not_of(' ', gap);
+      box += line.substr(at, gap - at) + "\t" + line.substr(text) + "\n";
+    } else if (at > 0) {
+      box += "\t" + line.substr(at) + "\n";
+    } else if (split != std::string::npos && line[split - 1] == ' ') {
+      box += line.substr(0, line.find_last_not_of(' ', split - 1) + 1) + "\t" + line.substr(split) +
+             "\n";
+    } else {
+      box += line;
+      inProse = true;
+    }
+  }
+  if (inProse) box += "\n";
+  return box;
+}
+
+}  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments, bool czech) {
   CommandLine line;
@@ -10,7 +88,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, bool cze
   for (const std::string& argument : arguments) {
     if (options && argument == "--") {
       options = false;
-    } else if (options && (argument == "--help" || argument == "-h")) {
+    } else if (options && IsHelp(argument)) {
       if (line.action == CommandLine::Run) line.action = CommandLine::Help;
     } else if (options && argument == "--version") {
       if (line.action == CommandLine::Run) line.action = CommandLine::Version;
@@ -30,13 +108,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, bool cze
   return line;
 }
 
-std::string UsageText(bool czech) {
+std::string UsageText(bool czech, HelpLayout layout) {
 #ifdef _WIN32
   const char* manual = czech ? kManualOnWindowsCzech : kManualOnWindows;
 #else
   const char* manual = czech ? kManualOnLinuxCzech : kManualOnLinux;
 #endif
-  return std::string(czech ? kUsageCzech : kUsage) + manual + "\n";
+  const std::string terminal = std::string(czech ? kUsageCzech : kUsage) + manual + "\n";
+  return layout == HelpLayout::Box ? ForBox(terminal) : terminal;
 }
 
 std::string VersionText() {

@@ -1,5 +1,5 @@
 // The program's command line: `fotoplet [--] [FOLDER]`, --help, --version, and "--"
-// before a folder whose name begins with "-".
+// before a folder whose name begins with "-". On Windows "/?" asks for the help too.
 #pragma once
 
 #include <optional>
@@ -16,8 +16,14 @@ struct CommandLine {
 // `arguments` are those after the program's name; `czech`: the error in Czech.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments, bool czech = false);
 
+// Where the help is shown: on a terminal, its lines broken to fit 80 columns and the
+// options aligned with spaces; in a message box, which breaks the lines itself, each
+// paragraph on one line and a tab between an option and what it does (between
+// "Usage:" and the synopsis), for the box to align in its own font.
+enum class HelpLayout { Terminal, Box };
+
 // What --help prints: what the program does, how it is started, its options, where
 // its manual is; in Czech or in English.
-std::string UsageText(bool czech);
+std::string UsageText(bool czech, HelpLayout layout = HelpLayout::Terminal);
 // What --version prints: the name and the version, one line.
 std::string VersionText();

@@ -83,7 +83,7 @@ void TFhlavni::FolderDropped(const std::string& path) {
   view_.ShowDirectory(Control::DLBLow, folder);
 }
 
-void TFhlavni::NothingLocalDropped() { view_.ShowMessage(kDropNotLocal); }
+void TFhlavni::NothingLocalDropped() { view_.ShowError(kDropNotLocal); }
 
 GallerySettings TFhlavni::GatherSettings() const {
   GallerySettings settings;

@@ -41,8 +41,9 @@ class FormView {
   // application title as caption; returns when the user closes it.
   virtual void ShowMessage(const std::string& text) = 0;
   // The same for an error the window itself reports (a folder that cannot be
-  // opened): where the toolkit marks errors, with its error icon.
-  virtual void ShowError(const std::string& text) { ShowMessage(text); }
+  // opened, a drop that names nothing on this computer), with the toolkit's error
+  // icon. A run's messages go to ShowMessage, as they always looked.
+  virtual void ShowError(const std::string& text) = 0;
 
   // Closes the window, which ends the program.
   virtual void Close() = 0;

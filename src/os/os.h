@@ -94,8 +94,11 @@ enum class Stream { Output, Error };
 // `stream`. On Windows, where a window program has no streams unless it was given
 // them, the text goes to the console the program was started from, or when there
 // is none to a message box captioned `caption` (with the error icon for
-// Stream::Error). False when it could not be written.
-bool TellUser(Stream stream, const std::string& text, const std::string& caption);
+// Stream::Error). The box shows `boxText` in place of `text` when it is given, with
+// its tab columns aligned in the box's font (text::AlignTabColumns). False when it
+// could not be written.
+bool TellUser(Stream stream, const std::string& text, const std::string& caption,
+              const std::string& boxText = "");
 
 // The program's arguments after its own name, in UTF-8 (on Windows read from the
 // wide command line, so that every name arrives whole, and with the backslash

@@ -405,7 +405,7 @@ FolderProblem EnterFolder(const std::string& path) {
   }
 }
 
-bool TellUser(Stream stream, const std::string& text, const std::string&) {
+bool TellUser(Stream stream, const std::string& text, const std::string&, const std::string&) {
   std::FILE* const out = stream == Stream::Error ? stderr : stdout;
   std::fputs(text.c_str(), out);
   return std::fflush(out) == 0 && !std::ferror(out);

@@ -13,6 +13,7 @@
 #include "os/os.h"
 #include "os/text_mode.h"
 #include "os/wide.h"
+#include "text/tab_columns.h"
 #include "text/utf8.h"
 
 namespace os {
@@ -283,9 +284,40 @@ FolderProblem EnterFolder(const std::string& path) {
   }
 }
 
+// `text` with its tab columns aligned in the font of message boxes, whose tab stops
+// stand every eight average characters, a character's room at least between them;
+// as it is when the font cannot be had.
+std::string AlignedForMessageBox(const std::string& text) {
+  NONCLIENTMETRICSW metrics = {};
+  metrics.cbSize = sizeof metrics;
+  if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return text;
+  HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+  HDC dc = GetDC(nullptr);
+  if (font == nullptr || dc == nullptr) {
+    if (dc != nullptr) ReleaseDC(nullptr, dc);
+    if (font != nullptr) DeleteObject(font);
+    return text;
+  }
+  HGDIOBJ old = SelectObject(dc, font);
+  TEXTMETRICW letters = {};
+  GetTextMetricsW(dc, &letters);
+  const std::string aligned = text::AlignTabColumns(
+      text, 8 * letters.tmAveCharWidth, letters.tmAveCharWidth, [&](const std::string& part) {
+        const std::wstring wide = Wide(part);
+        SIZE size = {0, 0};
+        GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+        return static_cast<int>(size.cx);
+      });
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  DeleteObject(font);
+  return aligned;
+}
+
 // Standard error or output when the program was given one (redirected to a file or
 // a pipe, or a console), else the console of the program that started it, else a box.
-bool TellUser(Stream stream, const std::string& text, const std::string& caption) {
+bool TellUser(Stream stream, const std::string& text, const std::string& caption,
+              const std::string& boxText) {
   HANDLE handle = GetStdHandle(stream == Stream::Error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
   bool attached = false;
   if (handle == nullptr || handle == INVALID_HANDLE_VALUE ||
@@ -300,7 +332,8 @@ bool TellUser(Stream stream, const std::string& text, const std::string& caption
   if (handle == INVALID_HANDLE_VALUE) {
     if (attached) FreeConsole();
     const UINT icon = stream == Stream::Error ? MB_ICONERROR : MB_ICONINFORMATION;
-    MessageBoxW(nullptr, Wide(text).c_str(), Wide(caption).c_str(), MB_OK | icon);
+    const std::string shown = AlignedForMessageBox(boxText.empty() ? text : boxText);
+    MessageBoxW(nullptr, Wide(shown).c_str(), Wide(caption).c_str(), MB_OK | icon);
     return true;
   }
   const std::string lines = WithCrLf(text.data(), text.size());

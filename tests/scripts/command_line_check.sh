@@ -4,7 +4,9 @@
 # (on Windows too, when the program is given the streams), status 0 or 2, and the
 # user's own text with its control characters escaped, so that none reaches the
 # terminal. A folder that cannot be opened is told on standard error as well (Linux,
-# which then ends for want of a display).
+# which then ends for want of a display). Without a display (Linux) the program names
+# the X display or the Wayland socket it could not reach, in the user's language, in
+# one line of its own and with status 1, whatever else the environment lacks.
 #   command_line_check.sh PROGRAM [RUNNER...]   (RUNNER: e.g. scripts/wine-run)
 set -euo pipefail
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -15,11 +17,14 @@ source "$(dirname "$0")/script_helpers.sh"
 use_scratch_folder
 
 # Runs the program without a display, in an English locale (Wine's too) unless
-# $locale names another: its status in $status, its streams (CR LF read as LF) in
+# $locale names another, with the settings in the array $environment (env's "-u NAME"
+# first, then NAME=VALUE): its status in $status, its streams (CR LF read as LF) in
 # $out and $err.
+environment=()
 run() {
   set +e
-  env -u DISPLAY LC_ALL="${locale:-C.UTF-8}" LANG="${locale:-C.UTF-8}" \
+  env -u DISPLAY -u XDG_SESSION_TYPE "${environment[@]}" \
+    LC_ALL="${locale:-C.UTF-8}" LANG="${locale:-C.UTF-8}" \
     FOTOPLET_LOCALE="${locale:-en_US.UTF-8}" "${runner[@]}" "$program" "$@" \
     >"$work/out" 2>"$work/err"
   status=$?
@@ -70,5 +75,28 @@ if [ ${#runner[@]} -eq 0 ]; then
   [ "$status" -eq 2 ] || fail "Czech: status $status"
   [ "$(head -n 1 <<<"$err")" = "fotoplet: neznámá volba '--bogus'" ] || fail "Czech: $err"
   grep -q '^Použití: fotoplet \[--\] \[SLOŽKA\]$' <<<"$err" || fail "Czech: no usage"
+
+  # No display: what could not be reached, in the user's language, and nothing of
+  # Qt's or its libraries' own (no XDG_RUNTIME_DIR makes libwayland say so).
+  mkdir -m 700 "$work/runtime"
+  cases=(
+    "C.UTF-8|-u WAYLAND_DISPLAY|fotoplet: cannot open the X display \"\""
+    "cs_CZ.UTF-8|-u WAYLAND_DISPLAY|fotoplet: nelze otevřít displej X „“"
+    "C.UTF-8|-u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY=:97|fotoplet: cannot open the X display \":97\""
+    "cs_CZ.UTF-8|-u WAYLAND_DISPLAY DISPLAY=:97|fotoplet: nelze otevřít displej X „:97“"
+    "C.UTF-8|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=none XDG_RUNTIME_DIR=$work/runtime|fotoplet: cannot connect to the Wayland socket \"$work/runtime/none\""
+    "cs_CZ.UTF-8|-u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=wayland|fotoplet: nelze se připojit k socketu Waylandu „wayland-0“"
+    "C.UTF-8|-u XDG_RUNTIME_DIR QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=none|fotoplet: cannot connect to the Wayland socket \"none\""
+  )
+  for case in "${cases[@]}"; do
+    IFS='|' read -r locale settings expected <<<"$case"
+    read -r -a environment <<<"$settings"
+    run
+    environment=()
+    [ "$status" -eq 1 ] || fail "no display ($settings, $locale): status $status"
+    [ "$err" = "$expected" ] || fail "no display ($settings, $locale): '$err'"
+    [ -z "$out" ] || fail "no display ($settings, $locale) printed on standard output: $out"
+  done
+  locale=
 fi
 echo "command line: all checks passed"

@@ -92,8 +92,9 @@ zcat "$root/usr/share/doc/fotoplet/changelog.gz" | head -n 1 |
 # Depends names xdg-utils and the package of every library the program links to.
 depends=$(field Depends)
 [[ ", $depends," == *", xdg-utils,"* ]] || fail "Depends lacks xdg-utils: $depends"
-# Qt's platforms: X11, and Wayland natively; fonts with the letters of every script.
-for platform in qt6-qpa-plugins qt6-wayland; do
+# Qt's platforms: X11, and Wayland natively; Qt's own texts in the user's language;
+# fonts with the letters of every script.
+for platform in qt6-qpa-plugins qt6-wayland qt6-translations-l10n; do
   [[ ", $depends," == *", $platform,"* ]] || fail "Depends lacks $platform: $depends"
 done
 recommends=$(field Recommends)

@@ -62,6 +62,7 @@ fonts-noto-cjk
 fonts-noto-color-emoji
 fonts-noto-core
 qt6-base-dev
+qt6-translations-l10n
 qt6-wayland
 xdg-utils"
 [ "$run_set" = "$expected_run" ] || fail "the run set is:

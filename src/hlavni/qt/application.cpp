@@ -1,10 +1,16 @@
 // Start-up of the Qt window.
 #include "hlavni/application.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QToolTip>
+#include <QTranslator>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,17 +22,84 @@
 #include "hlavni/qt/message_box.h"
 #include "hlavni/qt/qt_form.h"
 #include "hlavni/qt/style.h"
+#include "os/os.h"
 
 namespace {
 
-// While Qt connects to the display, a failure it would end the process with is one
-// line on standard error and the status the program gives for no display.
-const char* displayName = "";
-std::string NoDisplay() { return kNoDisplay + std::string(displayName) + "\""; }
-void FailWithoutDisplay(QtMsgType type, const QMessageLogContext&, const QString&) {
+// What the program says when it cannot reach a display, in the user's language: the
+// X display, or the Wayland socket, that could not be reached.
+bool czech = false;
+std::string NoXDisplay() {
+  const char* display = std::getenv("DISPLAY");
+  return std::string(czech ? kNoXDisplayCzech : kNoXDisplay) + (display ? display : "") +
+         (czech ? kNameAfterCzech : kNameAfter);
+}
+std::string NoWaylandSocket() {
+  const char* name = std::getenv("WAYLAND_DISPLAY");
+  std::string socket = name && *name ? name : "wayland-0";
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (socket[0] != '/' && runtime && *runtime) socket = std::string(runtime) + "/" + socket;
+  return std::string(czech ? kNoWaylandSocketCzech : kNoWaylandSocket) + socket +
+         (czech ? kNameAfterCzech : kNameAfter);
+}
+
+// While Qt connects to the display, its platform plugins and the libraries under them
+// write to standard error themselves (libwayland's "error: XDG_RUNTIME_DIR is
+// invalid..."): the user's standard error is put aside and these lines go nowhere.
+// What failed is told by the kind of Qt's note (its category), and a failure Qt
+// would end the process with is one line of the program's own on the user's standard
+// error and the status the program gives for no display.
+int userError = STDERR_FILENO;
+bool xFailed = false;
+bool waylandFailed = false;
+void FailWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const QString&) {
+  const std::string category = context.category ? context.category : "";
+  if (category.rfind("qt.qpa.xcb", 0) == 0) xFailed = true;
+  if (category.rfind("qt.qpa.wayland", 0) == 0) waylandFailed = true;
   if (type != QtFatalMsg) return;
-  std::fprintf(stderr, "fotoplet: %s\n", NoDisplay().c_str());
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (!xFailed && !waylandFailed) {  // no note said which: the one asked for first
+    waylandFailed = platform != nullptr && std::string(platform).rfind("wayland", 0) == 0;
+    xFailed = !waylandFailed;
+  }
+  std::string reason = waylandFailed ? NoWaylandSocket() : "";
+  if (xFailed) reason += (reason.empty() ? "" : "; ") + NoXDisplay();
+  dprintf(userError, "fotoplet: %s\n", reason.c_str());
   std::_Exit(1);
+}
+
+// Standard error sent to /dev/null for as long as it lives, the user's kept in
+// userError.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    const int saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && null >= 0 && dup2(null, STDERR_FILENO) >= 0) {
+      userError = saved;
+    } else if (saved >= 0) {
+      close(saved);
+    }
+    if (null >= 0) close(null);
+  }
+  ~QuietStandardError() {
+    if (userError == STDERR_FILENO) return;
+    dup2(userError, STDERR_FILENO);
+    close(userError);
+    userError = STDERR_FILENO;
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+};
+
+// Qt's own texts (an edit's context menu, the buttons of its dialogs) in the language
+// of the system's locale, from Qt's catalogues; English where there is none.
+void LoadQtTexts() {
+  static QTranslator texts;
+  if (texts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(&texts);
+  }
 }
 
 // Qt's own notes (a missing runtime folder, an accessibility bus that is not running)
@@ -78,13 +151,13 @@ bool Initialize(std::string* reason) {
   // process's static objects outlives parts of Qt it needs.
   static QApplication* app = nullptr;
   if (app != nullptr) return true;
+  czech = os::UserLanguageIsCzech();
   const char* display = std::getenv("DISPLAY");
-  displayName = display ? display : "";
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   if ((platform == nullptr || *platform == '\0') && (display == nullptr || *display == '\0') &&
       (wayland == nullptr || *wayland == '\0')) {
-    *reason = NoDisplay();
+    *reason = NoXDisplay();
     return false;
   }
   ApplyScaleOverride();
@@ -97,15 +170,19 @@ bool Initialize(std::string* reason) {
   static int argc = 1;
   static char name[] = "fotoplet";
   static char* argv[] = {name, nullptr};
-  qInstallMessageHandler(FailWithoutDisplay);
-  app = new QApplication(argc, argv);
-  // A window larger than the screen: Qt starts again at the scale that fits it.
-  if (std::optional<double> fitting = ScaleThatFits()) {
-    delete app;
-    SetScale(*fitting);
+  {
+    const QuietStandardError quiet;
+    qInstallMessageHandler(FailWithoutDisplay);
     app = new QApplication(argc, argv);
+    // A window larger than the screen: Qt starts again at the scale that fits it.
+    if (std::optional<double> fitting = ScaleThatFits()) {
+      delete app;
+      SetScale(*fitting);
+      app = new QApplication(argc, argv);
+    }
+    qInstallMessageHandler(KeepQuiet);
   }
-  qInstallMessageHandler(KeepQuiet);
+  LoadQtTexts();
   // The window's class on X11 (the desktop entry's StartupWMClass) and its
   // application id on Wayland (the desktop entry's name).
   QCoreApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
@@ -118,6 +195,8 @@ bool Initialize(std::string* reason) {
 
 std::unique_ptr<MainWindow> CreateMainWindow() { return std::make_unique<qt::QtForm>(); }
 
-void ShowError(const std::string& text) { qt::ShowMessageBox(text, nullptr); }
+void ShowError(const std::string& text) {
+  qt::ShowMessageBox(text, nullptr, QMessageBox::Critical);
+}
 
 }  // namespace application

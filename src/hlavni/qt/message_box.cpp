@@ -24,10 +24,10 @@ std::string MessageLines(const std::string& text) {
   return WrapText(text, kTextWidth, WidthIn(metrics), kMostLinesOfOne);
 }
 
-void ShowMessageBox(const std::string& text, QWidget* owner) {
+void ShowMessageBox(const std::string& text, QWidget* owner, QMessageBox::Icon icon) {
   QMessageBox box(owner);
   box.setWindowTitle(QString::fromUtf8(kApplicationTitle));
-  box.setIcon(QMessageBox::NoIcon);
+  box.setIcon(icon);
   box.setTextFormat(Qt::PlainText);
   box.setFont(ToQFont(kDefaultFont));
   box.setText(QString::fromStdString(MessageLines(text)));

@@ -1,6 +1,7 @@
 // The program's message box on Linux.
 #pragma once
 
+#include <QMessageBox>
 #include <QWidget>
 #include <string>
 
@@ -13,7 +14,8 @@ std::string MessageLines(const std::string& text);
 
 // Shows `text` (UTF-8) in a modal box over `owner` (or the screen) with one "OK"
 // button, which Return presses, and the application title as caption; returns when
-// it is closed.
-void ShowMessageBox(const std::string& text, QWidget* owner);
+// it is closed. `icon`: Critical for an error, NoIcon for a run's message.
+void ShowMessageBox(const std::string& text, QWidget* owner,
+                    QMessageBox::Icon icon = QMessageBox::NoIcon);
 
 }  // namespace qt

@@ -255,6 +255,10 @@ void QtForm::ShowDirectory(Control id, const std::string& directory) {
 
 void QtForm::ShowMessage(const std::string& text) { ShowMessageBox(text, this); }
 
+void QtForm::ShowError(const std::string& text) {
+  ShowMessageBox(text, this, QMessageBox::Critical);
+}
+
 void QtForm::Close() { close(); }
 
 void QtForm::dragEnterEvent(QDragEnterEvent* event) {

@@ -215,10 +215,19 @@ void Win32Form::MoveFocus(bool forward) {
 }
 
 // Made in reverse order, so that a control later in the table lies above an earlier
-// one it overlaps (CBrespektovatnazev over the end of Esoubor); Tab follows the
-// table's tab order (MoveFocus), not this stacking.
+// one it overlaps (CBrespektovatnazev over the end of Esoubor): a child made later
+// lies below those made before it. The label that names an edit or a list is made
+// right before it, so that it lies just above it: a screen reader names the control
+// by that label. Tab follows the table's tab order (MoveFocus), not this stacking.
 void Win32Form::CreateControls() {
-  for (int i = kControlCount - 1; i >= 0; --i) controls_[i] = CreateControl(kControls[i]);
+  for (int i = kControlCount - 1; i >= 0; --i) {
+    const ControlDef& def = kControls[i];
+    if (controls_[i] != nullptr) continue;  // a naming label, made with its control
+    if (const ControlDef* label = NamingLabel(def.id)) {
+      controls_[static_cast<int>(label->id)] = CreateControl(*label);
+    }
+    controls_[i] = CreateControl(def);
+  }
   LayOut();
 
   tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
