@@ -87,11 +87,11 @@ TEST(CommandLine, UsageInBothLanguages) {
   } cases[] = {
       {false,
        {"Usage: fotoplet [--] [FOLDER]\n       fotoplet --help | --version\n", "subfolder low/",
-        "in high/", "first 11\ncharacters", "folders low/ and high/", "  -h, --help  show",
+        "in high/ by its name, else by\nthe first 11", "empty\nfolders low/ and high/", "  -h, --help  show",
         "\n  --version   show", "\n  --          end of the options", manual[0]}},
       {true,
        {"Použití: fotoplet [--] [SLOŽKA]\n         fotoplet --help | --version\n", "podsložce low/",
-        "v high/", "prvních 11 znaků", "podsložky\nlow/ a high/", "  -h, --help  vypíše",
+        "v high/", "podle názvu, jinak podle\nprvních 11 znaků", "podsložky low/ a high/", "  -h, --help  vypíše",
         "\n  --version   vypíše", "\n  --          konec voleb", manual[1]}},
   };
   for (const Case& c : cases) {

@@ -100,13 +100,15 @@ for lang in en cs; do
     'Alt+L' 'Alt+H' 'Alt+S' 'Alt+K' '--help' '--version')
   if [ "$lang" = en ]; then
     texts+=('fotoplet - make an HTML gallery page' 'fotoplet [--] [FOLDER]' 'STARTING IN A FOLDER'
-      'Open in Fotoplet' 'first 11 characters of their names agree' 'each pairs with the first'
+      'Open in Fotoplet' 'the one of the very same name, letter case aside'
+      "begins with the thumbnail's first 11 characters" 'found by the second rule alone'
       'works in the home folder until a folder is chosen' 'each of its five colours')
   else
     texts+=('fotoplet - HTML stránka s galerií' 'fotoplet [--] [SLOŽKA]' 'SPUŠTĚNÍ VE SLOŽCE'
-      'Otevřít ve Fotopletu' 'shoduje prvních 11 znaků jejich názvů' 'každý se spáruje s prvním'
+      'Otevřít ve Fotopletu' 'patří k náhledu fotka se stejným názvem'
+      'začíná prvními 11 znaky názvu náhledu' 'jen podle druhého pravidla'
       'pracuje program v domovské složce, dokud' 'každou z jejích pěti barev'
-      'název kratší než 11 znaků')
+      'Název náhledu kratší než 11 znaků se bere celý')
   fi
   for text in "${texts[@]}"; do
     grep -qF -- "$text" "$work/man.txt" || fail "the manual page ($lang) lacks '$text'"
