@@ -1,7 +1,7 @@
 // Every text the program shows its user, in one place: the window's captions and
 // hints, the messages of the runs and of opening a folder, the command line's
 // help and errors. Texts are UTF-8; the window's are Czech, the command line's
-// help Czech or English as the user's language is, its errors English. The page's
+// help and errors Czech or English as the user's language is. The page's
 // own words stay with the page writer (page_writer.cpp), and the settings'
 // defaults, which the window shows too, with the settings (settings.h).
 #pragma once
