@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "hlavni/hlavni.h"
 #include "hlavni/win32/dpi.h"
 #include "hlavni/win32/paint.h"
+#include "hlavni/win32/scoped_dc.h"
 #include "hlavni/win32/text.h"
 #include "os/os.h"
 #include "test_support.h"
@@ -145,6 +147,73 @@ TEST_F(Window, ColoursComeFromTheTable) {
     EXPECT_EQ(GetTextColor(dc), win32::ToColorRef(def.textColour)) << def.name;
   }
   ReleaseDC(form->Handle(), dc);
+}
+
+bool GdiObjectLives(HGDIOBJ object) { return GetObjectType(object) != 0; }
+
+bool IconLives(HICON icon) {
+  ICONINFO info = {};
+  if (!GetIconInfo(icon, &info)) return false;
+  const win32::GdiObject<HBITMAP> colour(info.hbmColor), mask(info.hbmMask);  // copies
+  return true;
+}
+
+// Every font, brush, picture and icon the window made goes: a picture or icon made
+// again at another DPI at once, the rest with the window. Each handle is looked at,
+// as Wine's GetGuiResources counts no GDI objects (it answers 0).
+TEST_F(Window, GdiObjectsAndIconsGoWithTheWindow) {
+  HWND window = form->Handle();
+  std::set<HGDIOBJ> objects;  // the fonts and brushes
+  auto collect = [&] {
+    const win32::ScopedGetDC dc(window);
+    for (const ControlDef& def : kControls) {
+      if (def.kind != ControlKind::Picture) {  // a picture has no text
+        objects.insert(reinterpret_cast<HGDIOBJ>(SendMessageW(Item(def.id), WM_GETFONT, 0, 0)));
+      }
+      objects.insert(reinterpret_cast<HGDIOBJ>(
+          SendMessageW(window, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(static_cast<HDC>(dc)),
+                       reinterpret_cast<LPARAM>(Item(def.id)))));
+    }
+  };
+  auto picture = [&] {
+    return reinterpret_cast<HGDIOBJ>(
+        SendMessageW(Item(Control::Image1), STM_GETIMAGE, IMAGE_BITMAP, 0));
+  };
+  auto icons = [&] {
+    std::vector<HICON> shown;
+    for (WPARAM which : {ICON_SMALL, ICON_BIG}) {
+      shown.push_back(reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, which, 0)));
+    }
+    return shown;
+  };
+  collect();
+  ASSERT_EQ(objects.count(nullptr), 0u);
+  ASSERT_GE(objects.size(), 4u);  // fonts of three sizes, and the form's colours
+  for (HGDIOBJ object : objects) EXPECT_TRUE(GdiObjectLives(object));
+  const HGDIOBJ picture96 = picture();
+  const std::vector<HICON> icons96 = icons();
+  EXPECT_TRUE(GdiObjectLives(picture96));
+  for (HICON icon : icons96) EXPECT_TRUE(IconLives(icon));
+
+  RECT suggested = {100, 100, 800, 600};
+  SendMessageW(window, win32::kDpiChanged, MAKEWPARAM(144, 144),
+               reinterpret_cast<LPARAM>(&suggested));
+  const HGDIOBJ picture144 = picture();
+  const std::vector<HICON> icons144 = icons();
+  EXPECT_NE(picture144, picture96);
+  EXPECT_FALSE(GdiObjectLives(picture96));
+  EXPECT_TRUE(GdiObjectLives(picture144));
+  for (std::size_t i = 0; i < icons96.size(); ++i) {
+    EXPECT_NE(icons144[i], icons96[i]);
+    EXPECT_FALSE(IconLives(icons96[i]));
+    EXPECT_TRUE(IconLives(icons144[i]));
+  }
+  collect();  // the fonts at the new scale too
+  objects.insert(picture144);
+
+  program.reset();
+  for (HGDIOBJ object : objects) EXPECT_FALSE(GdiObjectLives(object)) << object;
+  for (HICON icon : icons144) EXPECT_FALSE(IconLives(icon)) << icon;
 }
 
 // Bmakehl switches the layout; twice gives back exactly the collapsed window.

@@ -115,14 +115,9 @@ Win32Form::Win32Form() : instance_(GetModuleHandleW(nullptr)) {
   DragAcceptFiles(window_, TRUE);  // a folder dropped from Explorer opens (WM_DROPFILES)
 }
 
+// The brushes, fonts, picture and icons (members) go after the window that shows them.
 Win32Form::~Win32Form() {
   if (window_ != nullptr) DestroyWindow(window_);
-  for (auto& [colour, brush] : brushes_) DeleteObject(brush);
-  for (auto& [face, font] : fonts_) DeleteObject(font);
-  if (picture_ != nullptr) DeleteObject(picture_);
-  for (HICON icon : icons_) {
-    if (icon != nullptr) DestroyIcon(icon);
-  }
 }
 
 // The outer size of the window at `dpi` with a client area as wide as designed at
@@ -159,11 +154,10 @@ void Win32Form::Apply(const Fit& fit) {
 void Win32Form::SetIcons(UINT dpi) {
   const int sizes[2] = {SystemMetric(SM_CXSMICON, dpi), SystemMetric(SM_CXICON, dpi)};
   for (int which : {ICON_SMALL, ICON_BIG}) {
-    HICON icon = ToIcon(DrawIcon(sizes[which]));
+    Icon icon = ToIcon(DrawIcon(sizes[which]));
     if (icon == nullptr) continue;
-    SendMessageW(window_, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
-    if (icons_[which] != nullptr) DestroyIcon(icons_[which]);
-    icons_[which] = icon;
+    SendMessageW(window_, WM_SETICON, which, reinterpret_cast<LPARAM>(icon.get()));
+    icons_[which] = std::move(icon);  // the one shown until now destroyed
   }
 }
 
@@ -270,10 +264,9 @@ void Win32Form::LayOut() {
       place.width = std::max(place.width, TextWidth(Wide(def.text), font));  // fits its text
     }
     if (def.kind == ControlKind::Picture) {  // drawn at the scaled size; sizes the control
-      HBITMAP old = picture_;
-      picture_ = ToBitmap(DrawImage1(scale_));
-      SendMessageW(control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture_));
-      if (old != nullptr) DeleteObject(old);
+      GdiObject<HBITMAP> picture = ToBitmap(DrawImage1(scale_));
+      SendMessageW(control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture.get()));
+      picture_ = std::move(picture);  // the one shown until now deleted
     }
     if (def.kind == ControlKind::DirectoryList) {
       SendMessageW(control, LB_SETITEMHEIGHT, 0, scale_.Length(kForm.listItemHeight));
@@ -533,22 +526,23 @@ DirectoryListBox* Win32Form::ListOf(HWND control) const {
 }
 
 HBRUSH Win32Form::Brush(Colour colour) {
-  HBRUSH& brush = brushes_[colour];
-  if (brush == nullptr) brush = CreateSolidBrush(ToColorRef(colour));
-  return brush;
+  GdiObject<HBRUSH>& brush = brushes_[colour];
+  if (brush == nullptr) brush.reset(CreateSolidBrush(ToColorRef(colour)));
+  return brush.get();
 }
 
 // The form's fonts in the Central European character set.
 HFONT Win32Form::Font(const FontDef& font) {
   const std::wstring key =
       Wide(font.face) + L"/" + std::to_wstring(font.height) + (font.italic ? L"i" : L"");
-  HFONT& handle = fonts_[key];
+  GdiObject<HFONT>& handle = fonts_[key];
   if (handle == nullptr) {
-    handle = CreateFontW(font.height, 0, 0, 0, FW_NORMAL, font.italic, FALSE, FALSE,
-                         EASTEUROPE_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                         DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Wide(font.face).c_str());
+    handle.reset(CreateFontW(font.height, 0, 0, 0, FW_NORMAL, font.italic, FALSE, FALSE,
+                             EASTEUROPE_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                             Wide(font.face).c_str()));
   }
-  return handle;
+  return handle.get();
 }
 
 }  // namespace win32

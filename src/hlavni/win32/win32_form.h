@@ -11,6 +11,7 @@
 
 #include "hlavni/application.h"
 #include "hlavni/win32/directory_list_box.h"
+#include "hlavni/win32/scoped_dc.h"
 
 class TFhlavni;
 
@@ -99,10 +100,12 @@ class Win32Form : public application::MainWindow {
   HWND controls_[kControlCount] = {};
   std::wstring hints_[kControlCount];
   std::unique_ptr<DirectoryListBox> high_, low_;
-  std::map<Colour, HBRUSH> brushes_;
-  std::map<std::wstring, HFONT> fonts_;
-  HBITMAP picture_ = nullptr;
-  HICON icons_[2] = {};  // ICON_SMALL, ICON_BIG
+  // What the window and its controls show: deleted once the destructor's body has
+  // destroyed the window.
+  std::map<Colour, GdiObject<HBRUSH>> brushes_;
+  std::map<std::wstring, GdiObject<HFONT>> fonts_;
+  GdiObject<HBITMAP> picture_;
+  Icon icons_[2];  // ICON_SMALL, ICON_BIG
 };
 
 }  // namespace win32
