@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -147,6 +148,62 @@ TEST_F(Window, ColoursComeFromTheTable) {
     EXPECT_EQ(GetTextColor(dc), win32::ToColorRef(def.textColour)) << def.name;
   }
   ReleaseDC(form->Handle(), dc);
+}
+
+// A window not in the table (here an edit control of another id) gets the system's
+// colours for the very message it sent: an edit's differ from a static's.
+TEST_F(Window, OtherWindowsGetTheSystemColoursOfTheirMessage) {
+  HWND window = form->Handle();
+  HWND other =
+      CreateWindowExW(0, L"EDIT", L"", WS_CHILD, 0, 0, 10, 10, window,
+                      reinterpret_cast<HMENU>(INT_PTR{50}), GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(other, nullptr);
+  const win32::ScopedGetDC dc(window);
+  constexpr COLORREF kUnset = RGB(1, 2, 3);
+  std::map<UINT, LRESULT> system;
+  for (UINT message : {WM_CTLCOLOREDIT, WM_CTLCOLORSTATIC, WM_CTLCOLORLISTBOX, WM_CTLCOLORBTN}) {
+    SCOPED_TRACE(message);
+    const auto wParam = reinterpret_cast<WPARAM>(static_cast<HDC>(dc));
+    const auto lParam = reinterpret_cast<LPARAM>(other);
+    SetBkColor(dc, kUnset);
+    system[message] = DefWindowProcW(window, message, wParam, lParam);
+    const COLORREF systemBackground = GetBkColor(dc);
+    SetBkColor(dc, kUnset);
+    EXPECT_EQ(SendMessageW(window, message, wParam, lParam), system[message]);
+    EXPECT_EQ(GetBkColor(dc), systemBackground);
+  }
+  EXPECT_NE(system[WM_CTLCOLOREDIT], system[WM_CTLCOLORSTATIC]);  // so the test can tell
+  DestroyWindow(other);
+}
+
+// The form's window procedure hands what it does not handle to the system for the
+// window it was given, up to the last message: from WM_DESTROY on, the form no
+// longer has a window of its own.
+struct LastMessages {
+  WNDPROC formProcedure = nullptr;
+  bool ncDestroy = false;
+  std::wstring text;  // the window's text as WM_GETTEXT gave it during WM_NCDESTROY
+} lastMessages;
+
+LRESULT CALLBACK WatchLastMessages(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCDESTROY) {
+    lastMessages.ncDestroy = true;
+    wchar_t text[64] = L"";
+    GetWindowTextW(window, text, 64);  // sends WM_GETTEXT through the form's procedure
+    lastMessages.text = text;
+  }
+  return CallWindowProcW(lastMessages.formProcedure, window, message, wParam, lParam);
+}
+
+TEST_F(Window, TheSystemHandlesTheWindowUntilItsLastMessage) {
+  HWND window = form->Handle();
+  lastMessages = {};
+  lastMessages.formProcedure = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WatchLastMessages)));
+  form->Close();
+  EXPECT_FALSE(IsWindow(window));
+  EXPECT_TRUE(lastMessages.ncDestroy);
+  EXPECT_EQ(win32::Utf8(lastMessages.text), "Fotoplet");
 }
 
 bool GdiObjectLives(HGDIOBJ object) { return GetObjectType(object) != 0; }

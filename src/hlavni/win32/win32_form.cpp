@@ -402,7 +402,7 @@ LRESULT CALLBACK Win32Form::WindowProc(HWND window, UINT message, WPARAM wParam,
   auto* form = reinterpret_cast<Win32Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
   try {  // no exception may unwind through the system's code that called us
-    return form->OnMessage(message, wParam, lParam);
+    return form->OnMessage(window, message, wParam, lParam);
   } catch (const std::exception& error) {
     form->ShowMessage(error.what());
   } catch (...) {
@@ -411,7 +411,7 @@ LRESULT CALLBACK Win32Form::WindowProc(HWND window, UINT message, WPARAM wParam,
   return 0;
 }
 
-LRESULT Win32Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Win32Form::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
       OnCommand(LOWORD(wParam), HIWORD(wParam));
@@ -420,7 +420,12 @@ LRESULT Win32Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORLISTBOX:
-      return ColourControl(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+      if (HBRUSH brush =
+              ColourControl(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam))) {
+        return reinterpret_cast<LRESULT>(brush);
+      }
+      // Another window: the system's colours for the very message it sent.
+      break;
     case WM_ERASEBKGND: {  // the form's colour (the class has no brush: it outlives forms)
       RECT client;
       GetClientRect(window_, &client);
@@ -469,7 +474,7 @@ LRESULT Win32Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       PostQuitMessage(0);
       return 0;
   }
-  return DefWindowProcW(window_, message, wParam, lParam);
+  return DefWindowProcW(window, message, wParam, lParam);
 }
 
 void Win32Form::OnCommand(int id, int code) {
@@ -507,16 +512,13 @@ void Win32Form::OnDropFiles(HDROP drop) {
   if (!path.empty() && form_ != nullptr) form_->FolderDropped(Utf8(path));
 }
 
-LRESULT Win32Form::ColourControl(HDC dc, HWND control) {
+HBRUSH Win32Form::ColourControl(HDC dc, HWND control) {
   const int id = GetDlgCtrlID(control);
-  if (id < kFirstId || id >= kFirstId + kControlCount) {
-    return DefWindowProcW(window_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                          reinterpret_cast<LPARAM>(control));
-  }
+  if (id < kFirstId || id >= kFirstId + kControlCount) return nullptr;
   const ControlDef& def = Describe(ControlOfId(id));
   SetTextColor(dc, ToColorRef(def.textColour));
   SetBkColor(dc, ToColorRef(def.background));
-  return reinterpret_cast<LRESULT>(Brush(def.background));
+  return Brush(def.background);
 }
 
 DirectoryListBox* Win32Form::ListOf(HWND control) const {

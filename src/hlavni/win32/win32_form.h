@@ -62,7 +62,8 @@ class Win32Form : public application::MainWindow {
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // `window` is the one the procedure was given: window_ is null from WM_DESTROY on.
+  LRESULT OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   bool TabKey(const MSG& message);
   void CreateControls();
@@ -84,7 +85,9 @@ class Win32Form : public application::MainWindow {
   void MoveFocus(bool forward);
   void OnCommand(int id, int code);
   void OnDropFiles(HDROP drop);
-  LRESULT ColourControl(HDC dc, HWND control);
+  // The brush of a control of the table (WM_CTLCOLOR...), its colours set on `dc`;
+  // null for another window, which gets the system's colours.
+  HBRUSH ColourControl(HDC dc, HWND control);
   DirectoryListBox* ListOf(HWND control) const;
   HBRUSH Brush(Colour colour);
   HFONT Font(const FontDef& font);
