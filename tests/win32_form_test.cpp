@@ -178,7 +178,8 @@ TEST_F(Window, OtherWindowsGetTheSystemColoursOfTheirMessage) {
 
 // The form's window procedure hands what it does not handle to the system for the
 // window it was given, up to the last message: from WM_DESTROY on, the form no
-// longer has a window of its own.
+// longer has a window of its own. What the system does with WM_NCDESTROY itself
+// shows nowhere a test can look; WM_GETTEXT, sent during it, takes the same path.
 struct LastMessages {
   WNDPROC formProcedure = nullptr;
   bool ncDestroy = false;
