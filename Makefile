@@ -1,7 +1,7 @@
 # Thin entry points; CMake does the building, with the builds its presets name
 # (CMakePresets.json: run, build, sanitize, win32, win64).
 #   make run      installs what building and running need, builds the program
-#                 alone, and starts it.
+#                 alone (in build-run/, apart from the tests' build/), and starts it.
 #   make test     installs everything the tests need, builds, and runs every test
 #                 twice: plainly and under AddressSanitizer + UndefinedBehaviorSanitizer;
 #                 cross-builds the Windows program (32 and 64 bits) and runs its tests
@@ -29,7 +29,7 @@ build-run: deps-run
 	cmake --build --preset run -j $(JOBS)
 
 run: build-run
-	build/fotoplet
+	build-run/fotoplet
 
 build: deps-test
 	cmake --preset build
@@ -67,5 +67,5 @@ test-package: deps-test package
 test: test-plain test-sanitized test-windows test-package
 
 clean:
-	rm -rf build build-sanitize build-win32 build-win64 build-package build-package-win32 \
+	rm -rf build build-run build-sanitize build-win32 build-win64 build-package build-package-win32 \
 	  build-package-win64 out

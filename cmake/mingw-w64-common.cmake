@@ -4,8 +4,9 @@ set(CMAKE_SYSTEM_PROCESSOR ${FOTOPLET_MINGW_TRIPLE})
 
 # The "win32" thread model: the programs start no thread, and the "posix" model links
 # in libwinpthread, which imports GetTickCount64 and so keeps the 32-bit program off
-# Windows XP. GoogleTest, which would want std::mutex (missing from this model in
-# GCC 12), is built single-threaded (tests/CMakeLists.txt).
+# Windows XP. GoogleTest makes its Notification from std::mutex, which this model
+# lacks in GCC 12: it gets one made on a Win32 event instead (tests/CMakeLists.txt,
+# tests/gtest_notification.h).
 find_program(CMAKE_CXX_COMPILER NAMES ${FOTOPLET_MINGW_TRIPLE}-g++-win32 REQUIRED)
 find_program(CMAKE_C_COMPILER NAMES ${FOTOPLET_MINGW_TRIPLE}-gcc-win32 REQUIRED)
 find_program(CMAKE_RC_COMPILER NAMES ${FOTOPLET_MINGW_TRIPLE}-windres REQUIRED)

@@ -122,8 +122,7 @@ TEST_F(Window, ScreenReaderNamesAndRoles) {
 // the focus on its button, Alt+S hides it again.
 TEST_F(Window, TabOrderAndAccelerators) {
   QTest::keyClick(window.get(), Qt::Key_H, Qt::AltModifier);
-  QTest::qWait(250);  // the button's press shows for a moment
-  EXPECT_EQ(window->height(), 398);
+  ASSERT_TRUE(HeightBecomes(398)) << window->height();  // once the press has shown
   EXPECT_EQ(QApplication::focusWidget(), window->widget(Control::Bmakehl));
   EXPECT_EQ(Get<QAbstractButton>(Control::Bmakehl)->text().toStdString(), "&Skrýt výběr");
 
@@ -140,8 +139,7 @@ TEST_F(Window, TabOrderAndAccelerators) {
   EXPECT_EQ(passed, expected);
 
   QTest::keyClick(window.get(), Qt::Key_S, Qt::AltModifier);
-  QTest::qWait(250);
-  EXPECT_EQ(window->height(), 298);
+  ASSERT_TRUE(HeightBecomes(298)) << window->height();
   EXPECT_FALSE(window->widget(Control::DLBLow)->isEnabled());
 }
 
@@ -152,7 +150,7 @@ class DirectoryLists : public Window {
     fs::create_directories(temp.path() / "b");
     Window::SetUp();
     QTest::keyClick(window.get(), Qt::Key_H, Qt::AltModifier);
-    QTest::qWait(250);
+    ASSERT_TRUE(HeightBecomes(398)) << window->height();
   }
   DirectoryView* List(Control id) { return window->list(id); }
   // The rows a list shows, as the user reads them.
@@ -266,14 +264,17 @@ TEST_F(DirectoryLists, DropsOpenLocalFoldersAndTellTheRest) {
     static_cast<QObject*>(window.get())->event(&drop);  // as the window gets it
     EXPECT_TRUE(drop.isAccepted());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // the drop has ended first
-    BoxWatcher boxes;
-    QTest::qWait(100);
+    BoxWatcher boxes;  // the drop is read once it has ended, then a box may show
     if (c.opens.empty()) {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.seen.empty(); }));
       ASSERT_EQ(boxes.seen.size(), 1u);
       EXPECT_EQ(boxes.seen[0].text, kDropNotLocal);
       EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);  // an error, as on Windows
       EXPECT_TRUE(testing_support::SameFolder(os::CurrentDirectory(), temp.path()));
     } else {
+      // Waited for; should it not come, the lines below show what is there instead.
+      static_cast<void>(
+          QTest::qWaitFor([&] { return window->Directory(Control::DLBHigh) == c.opens; }));
       EXPECT_TRUE(boxes.seen.empty());
       EXPECT_EQ(window->Directory(Control::DLBHigh), c.opens);
       EXPECT_EQ(window->Directory(Control::DLBLow), c.opens);

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <filesystem>
+#include <utility>
 
 #include "hlavni/qt/directory_view.h"
 #include "pixels.h"
@@ -16,16 +17,32 @@ namespace {
 
 using qt_testing::Window;
 
-// The window's pixels as the display shows them, once every change is drawn.
-pixels::Pixels Capture(QWidget& window) {
-  QTest::qWait(150);
-  QApplication::processEvents();
+// The window's pixels as the display shows them now.
+pixels::Pixels Grab(QWidget& window) {
   const QImage image =
       window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
   pixels::Pixels shown{image.width(), image.height(), {}};
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) shown.values.push_back(image.pixel(x, y) & 0xFFFFFF);
   }
+  return shown;
+}
+
+// The window's pixels once every change is drawn: once a grab equals the one before
+// it, the events that came in between handled (a repaint waits for a posted event or
+// a short timer, which the wait between two grabs lets come).
+pixels::Pixels Capture(QWidget& window) {
+  pixels::Pixels shown = Grab(window);
+  bool first = true;
+  const bool settled = QTest::qWaitFor([&] {
+    if (std::exchange(first, false)) return false;  // not before the first wait
+    QApplication::processEvents();
+    pixels::Pixels again = Grab(window);
+    const bool same = again.values == shown.values;
+    shown = std::move(again);
+    return same;
+  });
+  EXPECT_TRUE(settled) << "the window kept changing";
   return shown;
 }
 
@@ -56,9 +73,9 @@ TEST_F(Window, EveryStepEqualsAFullRepaint) {
   QApplication::sendEvent(title, &typed);
   ExpectFullRepaint(*window, "typing a title");
 
-  QTest::keyClick(window.get(), Qt::Key_H, Qt::AltModifier);
+  QTest::keyClick(window.get(), Qt::Key_H, Qt::AltModifier);  // pressed for a moment
+  ASSERT_TRUE(HeightBecomes(398)) << window->height();
   ExpectFullRepaint(*window, "Alt+H");
-  ASSERT_EQ(window->height(), 398);
 
   qt::DirectoryView* low = window->list(Control::DLBLow);
   low->setFocus();
@@ -72,6 +89,7 @@ TEST_F(Window, EveryStepEqualsAFullRepaint) {
   ExpectFullRepaint(*window, "checking a box");
 
   QTest::keyClick(window.get(), Qt::Key_S, Qt::AltModifier);
+  ASSERT_TRUE(HeightBecomes(298)) << window->height();
   ExpectFullRepaint(*window, "Alt+S");
 }
 

@@ -37,6 +37,11 @@ class Window : public OnDisplay {
     form.reset();
     window.reset();
   }
+  // Waits until the window is `height` high, as a button pressed by its "&" key
+  // leaves it once its press has shown; false when it is not after five seconds.
+  bool HeightBecomes(int height) {
+    return QTest::qWaitFor([&] { return window->height() == height; });
+  }
   template <typename Widget>
   Widget* Get(Control id) {
     return static_cast<Widget*>(window->widget(id));

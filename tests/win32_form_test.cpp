@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "hlavni/hlavni.h"
 #include "hlavni/win32/dpi.h"
 #include "hlavni/win32/paint.h"
+#include "hlavni/win32/scoped_dc.h"
 #include "hlavni/win32/text.h"
 #include "os/os.h"
 #include "test_support.h"
@@ -145,6 +148,130 @@ TEST_F(Window, ColoursComeFromTheTable) {
     EXPECT_EQ(GetTextColor(dc), win32::ToColorRef(def.textColour)) << def.name;
   }
   ReleaseDC(form->Handle(), dc);
+}
+
+// A window not in the table (here an edit control of another id) gets the system's
+// colours for the very message it sent: an edit's differ from a static's.
+TEST_F(Window, OtherWindowsGetTheSystemColoursOfTheirMessage) {
+  HWND window = form->Handle();
+  HWND other =
+      CreateWindowExW(0, L"EDIT", L"", WS_CHILD, 0, 0, 10, 10, window,
+                      reinterpret_cast<HMENU>(INT_PTR{50}), GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(other, nullptr);
+  const win32::ScopedGetDC dc(window);
+  constexpr COLORREF kUnset = RGB(1, 2, 3);
+  std::map<UINT, LRESULT> system;
+  for (UINT message : {WM_CTLCOLOREDIT, WM_CTLCOLORSTATIC, WM_CTLCOLORLISTBOX, WM_CTLCOLORBTN}) {
+    SCOPED_TRACE(message);
+    const auto wParam = reinterpret_cast<WPARAM>(static_cast<HDC>(dc));
+    const auto lParam = reinterpret_cast<LPARAM>(other);
+    SetBkColor(dc, kUnset);
+    system[message] = DefWindowProcW(window, message, wParam, lParam);
+    const COLORREF systemBackground = GetBkColor(dc);
+    SetBkColor(dc, kUnset);
+    EXPECT_EQ(SendMessageW(window, message, wParam, lParam), system[message]);
+    EXPECT_EQ(GetBkColor(dc), systemBackground);
+  }
+  EXPECT_NE(system[WM_CTLCOLOREDIT], system[WM_CTLCOLORSTATIC]);  // so the test can tell
+  DestroyWindow(other);
+}
+
+// The form's window procedure hands what it does not handle to the system for the
+// window it was given, up to the last message: from WM_DESTROY on, the form no
+// longer has a window of its own. What the system does with WM_NCDESTROY itself
+// shows nowhere a test can look; WM_GETTEXT, sent during it, takes the same path.
+struct LastMessages {
+  WNDPROC formProcedure = nullptr;
+  bool ncDestroy = false;
+  std::wstring text;  // the window's text as WM_GETTEXT gave it during WM_NCDESTROY
+} lastMessages;
+
+LRESULT CALLBACK WatchLastMessages(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCDESTROY) {
+    lastMessages.ncDestroy = true;
+    wchar_t text[64] = L"";
+    GetWindowTextW(window, text, 64);  // sends WM_GETTEXT through the form's procedure
+    lastMessages.text = text;
+  }
+  return CallWindowProcW(lastMessages.formProcedure, window, message, wParam, lParam);
+}
+
+TEST_F(Window, TheSystemHandlesTheWindowUntilItsLastMessage) {
+  HWND window = form->Handle();
+  lastMessages = {};
+  lastMessages.formProcedure = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WatchLastMessages)));
+  form->Close();
+  EXPECT_FALSE(IsWindow(window));
+  EXPECT_TRUE(lastMessages.ncDestroy);
+  EXPECT_EQ(win32::Utf8(lastMessages.text), "Fotoplet");
+}
+
+bool GdiObjectLives(HGDIOBJ object) { return GetObjectType(object) != 0; }
+
+bool IconLives(HICON icon) {
+  ICONINFO info = {};
+  if (!GetIconInfo(icon, &info)) return false;
+  const win32::GdiObject<HBITMAP> colour(info.hbmColor), mask(info.hbmMask);  // copies
+  return true;
+}
+
+// Every font, brush, picture and icon the window made goes: a picture or icon made
+// again at another DPI at once, the rest with the window. Each handle is looked at,
+// as Wine's GetGuiResources counts no GDI objects (it answers 0).
+TEST_F(Window, GdiObjectsAndIconsGoWithTheWindow) {
+  HWND window = form->Handle();
+  std::set<HGDIOBJ> objects;  // the fonts and brushes
+  auto collect = [&] {
+    const win32::ScopedGetDC dc(window);
+    for (const ControlDef& def : kControls) {
+      if (def.kind != ControlKind::Picture) {  // a picture has no text
+        objects.insert(reinterpret_cast<HGDIOBJ>(SendMessageW(Item(def.id), WM_GETFONT, 0, 0)));
+      }
+      objects.insert(reinterpret_cast<HGDIOBJ>(
+          SendMessageW(window, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(static_cast<HDC>(dc)),
+                       reinterpret_cast<LPARAM>(Item(def.id)))));
+    }
+  };
+  auto picture = [&] {
+    return reinterpret_cast<HGDIOBJ>(
+        SendMessageW(Item(Control::Image1), STM_GETIMAGE, IMAGE_BITMAP, 0));
+  };
+  auto icons = [&] {
+    std::vector<HICON> shown;
+    for (WPARAM which : {ICON_SMALL, ICON_BIG}) {
+      shown.push_back(reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, which, 0)));
+    }
+    return shown;
+  };
+  collect();
+  ASSERT_EQ(objects.count(nullptr), 0u);
+  ASSERT_GE(objects.size(), 4u);  // fonts of three sizes, and the form's colours
+  for (HGDIOBJ object : objects) EXPECT_TRUE(GdiObjectLives(object));
+  const HGDIOBJ picture96 = picture();
+  const std::vector<HICON> icons96 = icons();
+  EXPECT_TRUE(GdiObjectLives(picture96));
+  for (HICON icon : icons96) EXPECT_TRUE(IconLives(icon));
+
+  RECT suggested = {100, 100, 800, 600};
+  SendMessageW(window, win32::kDpiChanged, MAKEWPARAM(144, 144),
+               reinterpret_cast<LPARAM>(&suggested));
+  const HGDIOBJ picture144 = picture();
+  const std::vector<HICON> icons144 = icons();
+  EXPECT_NE(picture144, picture96);
+  EXPECT_FALSE(GdiObjectLives(picture96));
+  EXPECT_TRUE(GdiObjectLives(picture144));
+  for (std::size_t i = 0; i < icons96.size(); ++i) {
+    EXPECT_NE(icons144[i], icons96[i]);
+    EXPECT_FALSE(IconLives(icons96[i]));
+    EXPECT_TRUE(IconLives(icons144[i]));
+  }
+  collect();  // the fonts at the new scale too
+  objects.insert(picture144);
+
+  program.reset();
+  for (HGDIOBJ object : objects) EXPECT_FALSE(GdiObjectLives(object)) << object;
+  for (HICON icon : icons144) EXPECT_FALSE(IconLives(icon)) << icon;
 }
 
 // Bmakehl switches the layout; twice gives back exactly the collapsed window.

@@ -1,7 +1,9 @@
 #include "hlavni/scale.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "hlavni/form.h"  // FontDef
 
@@ -48,31 +50,19 @@ int PlaceInside(int wanted, int length, int start, int room) {
 
 namespace {
 
-// A plain decimal number ("2", "1.25", " 144.0 "), read the same in every locale.
+// A plain decimal number ("2", "1.25", " 144.0 "), read the same in every locale:
+// digits with a point, no sign, no exponent, blanks around it.
 std::optional<double> ParseNumber(const char* text) {
   if (text == nullptr) return std::nullopt;
-  while (*text == ' ' || *text == '\t') ++text;
-  double value = 0, unit = 1;
-  bool digits = false, point = false;
-  for (; *text != '\0'; ++text) {
-    if (*text >= '0' && *text <= '9') {
-      digits = true;
-      if (point) {
-        unit /= 10;
-        value += (*text - '0') * unit;
-      } else if (value < 1e6) {
-        value = value * 10 + (*text - '0');
-      } else {
-        return std::nullopt;  // no screen has that many dots per inch
-      }
-    } else if (*text == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-  }
-  while (*text == ' ' || *text == '\t') ++text;
-  if (!digits || *text != '\0' || value <= 0) return std::nullopt;
+  const char* end = text + std::strlen(text);
+  auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (text != end && blank(*text)) ++text;
+  while (end != text && blank(end[-1])) --end;
+  double value = 0;
+  const auto [stop, error] = std::from_chars(text, end, value, std::chars_format::fixed);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  // Not "inf" or "nan" either, nor a minus, nor more dots per inch than any screen has.
+  if (!(value > 0 && value < 1e7)) return std::nullopt;
   return value;
 }
 

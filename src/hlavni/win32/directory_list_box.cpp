@@ -67,9 +67,8 @@ void DirectoryListBox::Draw(const DRAWITEMSTRUCT& item, COLORREF text, COLORREF 
   HDC dc = item.hDC;
   const bool selected = (item.itemState & ODS_SELECTED) != 0;
   const COLORREF fill = selected ? GetSysColor(COLOR_HIGHLIGHT) : background;
-  HBRUSH brush = CreateSolidBrush(fill);
-  FillRect(dc, &item.rcItem, brush);
-  DeleteObject(brush);
+  const GdiObject<HBRUSH> brush(CreateSolidBrush(fill));
+  FillRect(dc, &item.rcItem, brush.get());
   if (item.itemID < entries.size()) {
     const DirectoryEntry& entry = entries[item.itemID];
     const int left = item.rcItem.left + scale.Length(entry.level * kForm.listIndent);

@@ -61,16 +61,16 @@ RECT FocusMarkOf(HDC dc, const RECT& button, const RECT& label, const std::wstri
 
 }  // namespace
 
-HBITMAP ToBitmap(const Picture& picture) {
+GdiObject<HBITMAP> ToBitmap(const Picture& picture) {
   const BITMAPINFO info = InfoOf(picture);
   void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  GdiObject<HBITMAP> bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   if (bitmap == nullptr) return nullptr;
   ToDibRows(picture, static_cast<std::uint8_t*>(bits));
   return bitmap;
 }
 
-HICON ToIcon(const Picture& picture) {
+Icon ToIcon(const Picture& picture) {
   BITMAPV5HEADER header = {};
   header.bV5Size = sizeof header;
   header.bV5Width = picture.width;
@@ -83,8 +83,10 @@ HICON ToIcon(const Picture& picture) {
   header.bV5BlueMask = 0x000000FF;
   header.bV5AlphaMask = 0xFF000000;
   void* bits = nullptr;
-  HBITMAP colour = CreateDIBSection(ScopedGetDC(nullptr), reinterpret_cast<BITMAPINFO*>(&header),
-                                    DIB_RGB_COLORS, &bits, nullptr, 0);
+  // The icon is made of copies: both bitmaps go when this function returns.
+  const GdiObject<HBITMAP> colour(CreateDIBSection(ScopedGetDC(nullptr),
+                                                   reinterpret_cast<BITMAPINFO*>(&header),
+                                                   DIB_RGB_COLORS, &bits, nullptr, 0));
   if (colour == nullptr) return nullptr;
   auto* pixels = static_cast<std::uint32_t*>(bits);
   for (size_t i = 0; i < static_cast<size_t>(picture.width) * picture.height; ++i) {
@@ -93,12 +95,10 @@ HICON ToIcon(const Picture& picture) {
     pixels[i] = alpha << 24 | static_cast<std::uint32_t>(p[0]) << 16 |
                 static_cast<std::uint32_t>(p[1]) << 8 | p[2];
   }
-  HBITMAP mask = CreateBitmap(picture.width, picture.height, 1, 1, nullptr);
-  ICONINFO info = {TRUE, 0, 0, mask, colour};
-  HICON icon = CreateIconIndirect(&info);
-  DeleteObject(mask);
-  DeleteObject(colour);
-  return icon;
+  const GdiObject<HBITMAP> mask(CreateBitmap(picture.width, picture.height, 1, 1, nullptr));
+  if (mask == nullptr) return nullptr;
+  ICONINFO info = {TRUE, 0, 0, mask.get(), colour.get()};
+  return Icon(CreateIconIndirect(&info));
 }
 
 void DrawPicture(HDC dc, int x, int y, const Picture& picture) {

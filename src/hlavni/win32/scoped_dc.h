@@ -1,8 +1,12 @@
-// A device context and the objects selected into it, each given back when its
-// scope ends, so that no return path can leak one.
+// A device context, the objects selected into it and the GDI objects and icons the
+// window makes, each given back when its owner's scope ends, so that no return path
+// can leak one.
 #pragma once
 
 #include <windows.h>
+
+#include <memory>
+#include <type_traits>
 
 namespace win32 {
 
@@ -36,5 +40,20 @@ class ScopedSelectObject {
   HDC dc_;
   HGDIOBJ old_;
 };
+
+struct DeleteGdiObject {
+  void operator()(HGDIOBJ object) const { DeleteObject(object); }
+};
+struct DestroyIconHandle {
+  void operator()(HICON icon) const { DestroyIcon(icon); }
+};
+
+// A brush, font or bitmap deleted with DeleteObject when its owner lets it go. Not
+// while it is selected into a DC or shown by a window that is still there: the owner
+// outlives those uses.
+template <typename Handle>
+using GdiObject = std::unique_ptr<std::remove_pointer_t<Handle>, DeleteGdiObject>;
+// An icon made at run time, destroyed with DestroyIcon when its owner lets it go.
+using Icon = std::unique_ptr<std::remove_pointer_t<HICON>, DestroyIconHandle>;
 
 }  // namespace win32

@@ -115,14 +115,9 @@ Win32Form::Win32Form() : instance_(GetModuleHandleW(nullptr)) {
   DragAcceptFiles(window_, TRUE);  // a folder dropped from Explorer opens (WM_DROPFILES)
 }
 
+// The brushes, fonts, picture and icons (members) go after the window that shows them.
 Win32Form::~Win32Form() {
   if (window_ != nullptr) DestroyWindow(window_);
-  for (auto& [colour, brush] : brushes_) DeleteObject(brush);
-  for (auto& [face, font] : fonts_) DeleteObject(font);
-  if (picture_ != nullptr) DeleteObject(picture_);
-  for (HICON icon : icons_) {
-    if (icon != nullptr) DestroyIcon(icon);
-  }
 }
 
 // The outer size of the window at `dpi` with a client area as wide as designed at
@@ -159,11 +154,10 @@ void Win32Form::Apply(const Fit& fit) {
 void Win32Form::SetIcons(UINT dpi) {
   const int sizes[2] = {SystemMetric(SM_CXSMICON, dpi), SystemMetric(SM_CXICON, dpi)};
   for (int which : {ICON_SMALL, ICON_BIG}) {
-    HICON icon = ToIcon(DrawIcon(sizes[which]));
+    Icon icon = ToIcon(DrawIcon(sizes[which]));
     if (icon == nullptr) continue;
-    SendMessageW(window_, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
-    if (icons_[which] != nullptr) DestroyIcon(icons_[which]);
-    icons_[which] = icon;
+    SendMessageW(window_, WM_SETICON, which, reinterpret_cast<LPARAM>(icon.get()));
+    icons_[which] = std::move(icon);  // the one shown until now destroyed
   }
 }
 
@@ -279,10 +273,9 @@ void Win32Form::LayOut() {
       place.width = std::max(place.width, TextWidth(Wide(def.text), font));  // fits its text
     }
     if (def.kind == ControlKind::Picture) {  // drawn at the scaled size; sizes the control
-      HBITMAP old = picture_;
-      picture_ = ToBitmap(DrawImage1(scale_));
-      SendMessageW(control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture_));
-      if (old != nullptr) DeleteObject(old);
+      GdiObject<HBITMAP> picture = ToBitmap(DrawImage1(scale_));
+      SendMessageW(control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture.get()));
+      picture_ = std::move(picture);  // the one shown until now deleted
     }
     if (def.kind == ControlKind::DirectoryList) {
       SendMessageW(control, LB_SETITEMHEIGHT, 0, scale_.Length(kForm.listItemHeight));
@@ -418,7 +411,7 @@ LRESULT CALLBACK Win32Form::WindowProc(HWND window, UINT message, WPARAM wParam,
   auto* form = reinterpret_cast<Win32Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
   try {  // no exception may unwind through the system's code that called us
-    return form->OnMessage(message, wParam, lParam);
+    return form->OnMessage(window, message, wParam, lParam);
   } catch (const std::exception& error) {
     form->ShowMessage(error.what());
   } catch (...) {
@@ -427,7 +420,7 @@ LRESULT CALLBACK Win32Form::WindowProc(HWND window, UINT message, WPARAM wParam,
   return 0;
 }
 
-LRESULT Win32Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Win32Form::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
       OnCommand(LOWORD(wParam), HIWORD(wParam));
@@ -436,7 +429,12 @@ LRESULT Win32Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORLISTBOX:
-      return ColourControl(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+      if (HBRUSH brush =
+              ColourControl(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam))) {
+        return reinterpret_cast<LRESULT>(brush);
+      }
+      // Another window: the system's colours for the very message it sent.
+      break;
     case WM_ERASEBKGND: {  // the form's colour (the class has no brush: it outlives forms)
       RECT client;
       GetClientRect(window_, &client);
@@ -485,7 +483,7 @@ LRESULT Win32Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       PostQuitMessage(0);
       return 0;
   }
-  return DefWindowProcW(window_, message, wParam, lParam);
+  return DefWindowProcW(window, message, wParam, lParam);
 }
 
 void Win32Form::OnCommand(int id, int code) {
@@ -523,16 +521,13 @@ void Win32Form::OnDropFiles(HDROP drop) {
   if (!path.empty() && form_ != nullptr) form_->FolderDropped(Utf8(path));
 }
 
-LRESULT Win32Form::ColourControl(HDC dc, HWND control) {
+HBRUSH Win32Form::ColourControl(HDC dc, HWND control) {
   const int id = GetDlgCtrlID(control);
-  if (id < kFirstId || id >= kFirstId + kControlCount) {
-    return DefWindowProcW(window_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                          reinterpret_cast<LPARAM>(control));
-  }
+  if (id < kFirstId || id >= kFirstId + kControlCount) return nullptr;
   const ControlDef& def = Describe(ControlOfId(id));
   SetTextColor(dc, ToColorRef(def.textColour));
   SetBkColor(dc, ToColorRef(def.background));
-  return reinterpret_cast<LRESULT>(Brush(def.background));
+  return Brush(def.background);
 }
 
 DirectoryListBox* Win32Form::ListOf(HWND control) const {
@@ -542,22 +537,23 @@ DirectoryListBox* Win32Form::ListOf(HWND control) const {
 }
 
 HBRUSH Win32Form::Brush(Colour colour) {
-  HBRUSH& brush = brushes_[colour];
-  if (brush == nullptr) brush = CreateSolidBrush(ToColorRef(colour));
-  return brush;
+  GdiObject<HBRUSH>& brush = brushes_[colour];
+  if (brush == nullptr) brush.reset(CreateSolidBrush(ToColorRef(colour)));
+  return brush.get();
 }
 
 // The form's fonts in the Central European character set.
 HFONT Win32Form::Font(const FontDef& font) {
   const std::wstring key =
       Wide(font.face) + L"/" + std::to_wstring(font.height) + (font.italic ? L"i" : L"");
-  HFONT& handle = fonts_[key];
+  GdiObject<HFONT>& handle = fonts_[key];
   if (handle == nullptr) {
-    handle = CreateFontW(font.height, 0, 0, 0, FW_NORMAL, font.italic, FALSE, FALSE,
-                         EASTEUROPE_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                         DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Wide(font.face).c_str());
+    handle.reset(CreateFontW(font.height, 0, 0, 0, FW_NORMAL, font.italic, FALSE, FALSE,
+                             EASTEUROPE_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                             Wide(font.face).c_str()));
   }
-  return handle;
+  return handle.get();
 }
 
 }  // namespace win32

@@ -11,6 +11,7 @@
 
 #include "hlavni/application.h"
 #include "hlavni/win32/directory_list_box.h"
+#include "hlavni/win32/scoped_dc.h"
 
 class TFhlavni;
 
@@ -61,7 +62,8 @@ class Win32Form : public application::MainWindow {
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // `window` is the one the procedure was given: window_ is null from WM_DESTROY on.
+  LRESULT OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   bool TabKey(const MSG& message);
   void CreateControls();
@@ -83,7 +85,9 @@ class Win32Form : public application::MainWindow {
   void MoveFocus(bool forward);
   void OnCommand(int id, int code);
   void OnDropFiles(HDROP drop);
-  LRESULT ColourControl(HDC dc, HWND control);
+  // The brush of a control of the table (WM_CTLCOLOR...), its colours set on `dc`;
+  // null for another window, which gets the system's colours.
+  HBRUSH ColourControl(HDC dc, HWND control);
   DirectoryListBox* ListOf(HWND control) const;
   HBRUSH Brush(Colour colour);
   HFONT Font(const FontDef& font);
@@ -99,10 +103,12 @@ class Win32Form : public application::MainWindow {
   HWND controls_[kControlCount] = {};
   std::wstring hints_[kControlCount];
   std::unique_ptr<DirectoryListBox> high_, low_;
-  std::map<Colour, HBRUSH> brushes_;
-  std::map<std::wstring, HFONT> fonts_;
-  HBITMAP picture_ = nullptr;
-  HICON icons_[2] = {};  // ICON_SMALL, ICON_BIG
+  // What the window and its controls show: deleted once the destructor's body has
+  // destroyed the window.
+  std::map<Colour, GdiObject<HBRUSH>> brushes_;
+  std::map<std::wstring, GdiObject<HFONT>> fonts_;
+  GdiObject<HBITMAP> picture_;
+  Icon icons_[2];  // ICON_SMALL, ICON_BIG
 };
 
 }  // namespace win32
