@@ -4,6 +4,8 @@
 // names of every script drawn from a font that has their letters.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QAccessible>
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -15,7 +17,10 @@
 #include <QTextLayout>
 #include <QUrl>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <tuple>
 
 #include "hlavni/qt/directory_view.h"
@@ -272,6 +277,68 @@ TEST_F(DirectoryLists, DropsOpenLocalFoldersAndTellTheRest) {
       EXPECT_EQ(window->Directory(Control::DLBHigh), c.opens);
       EXPECT_EQ(window->Directory(Control::DLBLow), c.opens);
     }
+  }
+}
+
+// Children of this process that have ended and wait to be reaped.
+int Zombies() {
+  int zombies = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator("/proc")) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    const std::size_t end = line.rfind(')');  // the program's name may hold anything
+    if (end == std::string::npos) continue;
+    std::istringstream fields(line.substr(end + 1));
+    char state = 0;
+    long parent = 0;
+    fields >> state >> parent;
+    zombies += state == 'Z' && parent == static_cast<long>(getpid());
+  }
+  return zombies;
+}
+
+// With "open in the browser" checked, the page opens through xdg-open: when there is
+// none, or it fails, the user is told that the page is made, and where. The window
+// goes on while xdg-open runs, and no xdg-open is left a zombie.
+TEST_F(Window, PageNotOpenedInTheBrowserIsToldAsMade) {
+  TempFolder here(true);
+  TempFolder tools;
+  const std::string oldPath = getenv("PATH");
+  const struct {
+    const char* script;  // xdg-open's body; nullptr: none on the path
+    bool told;
+  } cases[] = {{nullptr, true},
+               {"sleep 0.5; touch ended; exit 1", true},
+               {"sleep 0.5; touch ended; exit 0", false}};
+  ASSERT_TRUE(Get<QCheckBox>(Control::CBnahled)->isChecked());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script ? c.script : "no xdg-open");
+    fs::remove(tools.path() / "xdg-open");
+    if (c.script != nullptr) {
+      std::ofstream(tools.path() / "xdg-open") << "#!/bin/sh\n" << c.script << "\n";
+      fs::permissions(tools.path() / "xdg-open", fs::perms::owner_all);
+    }
+    setenv("PATH", (tools.text() + ":/usr/bin:/bin").c_str(), 1);
+    BoxWatcher boxes;
+    const auto start = std::chrono::steady_clock::now();
+    QTest::mouseClick(Get<QPushButton>(Control::Bmake), Qt::LeftButton);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
+    setenv("PATH", oldPath.c_str(), 1);
+    EXPECT_TRUE(fs::exists(here.path() / "index.htm"));
+    if (c.script != nullptr) {
+      EXPECT_TRUE(boxes.seen.empty());  // not before xdg-open has ended
+      EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(here.path() / "ended"); }, 3000));
+      fs::remove(here.path() / "ended");
+    }
+    EXPECT_TRUE(QTest::qWaitFor([] { return Zombies() == 0; }, 3000));
+    if (c.told) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.seen.empty(); }, 3000));
+      ASSERT_EQ(boxes.seen.size(), 1u);
+      EXPECT_EQ(boxes.seen[0].text, "Galerie index.htm vytvorena");
+    }
+    QTest::qWait(300);  // later checks say nothing more
+    EXPECT_EQ(boxes.seen.size(), c.told ? 1u : 0u);
   }
 }
 

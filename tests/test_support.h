@@ -143,8 +143,12 @@ inline bool SameFolder(const fs::path& a, const fs::path& b) {
 struct RecordingHost : RunHost {
   std::vector<std::string> messages;
   std::vector<std::string> opened;
+  bool opens = true;  // whether a page handed to the shell is taken
   void NotifyUser(const std::string& text) override { messages.push_back(text); }
-  void OpenDocument(const std::string& path) override { opened.push_back(path); }
+  bool OpenDocument(const std::string& path) override {
+    opened.push_back(path);
+    return opens;
+  }
 };
 
 }  // namespace testing_support

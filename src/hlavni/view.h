@@ -44,6 +44,10 @@ class FormView {
   // opened): where the toolkit marks errors, with its error icon.
   virtual void ShowError(const std::string& text) { ShowMessage(text); }
 
+  // Calls TFhlavni::CheckOpeners once, `milliseconds` from now, from the window's
+  // own event loop; the window goes on meanwhile.
+  virtual void CheckOpenersIn(int milliseconds) = 0;
+
   // Closes the window, which ends the program.
   virtual void Close() = 0;
 };

@@ -242,7 +242,7 @@ bool ChangeCurrentDirectory(const std::string& path) {
 // The full path: the shell reads a relative name its own way (letters and a colon
 // as an address, a bare name looked for along its search path); a full path it
 // takes for the file it names.
-void OpenWithDefaultProgram(const std::string& path) {
+std::optional<Opener> OpenWithDefaultProgram(const std::string& path) {
   const std::wstring wide = Wide(path);
   std::vector<wchar_t> full(MAX_PATH + 1);
   for (;;) {
@@ -256,8 +256,14 @@ void OpenWithDefaultProgram(const std::string& path) {
     if (length < full.size()) break;
     full.resize(length + 1);  // too small: `length` is the size it needs
   }
-  ShellExecuteW(nullptr, L"open", full.data(), nullptr, nullptr, SW_SHOWDEFAULT);
+  // Above 32 when the shell took the file; it then opens it on its own.
+  const auto result = reinterpret_cast<INT_PTR>(
+      ShellExecuteW(nullptr, L"open", full.data(), nullptr, nullptr, SW_SHOWDEFAULT));
+  if (result <= 32) return std::nullopt;
+  return kNoOpener;
 }
+
+OpenerState CheckOpener(Opener) { return OpenerState::Succeeded; }
 
 PathKind KindOf(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(Wide(path).c_str());

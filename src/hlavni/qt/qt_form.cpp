@@ -255,6 +255,12 @@ void QtForm::ShowDirectory(Control id, const std::string& directory) {
 
 void QtForm::ShowMessage(const std::string& text) { ShowMessageBox(text, this); }
 
+void QtForm::CheckOpenersIn(int milliseconds) {
+  QTimer::singleShot(milliseconds, this, [this] {
+    if (form_ != nullptr) form_->CheckOpeners();
+  });
+}
+
 void QtForm::Close() { close(); }
 
 void QtForm::dragEnterEvent(QDragEnterEvent* event) {

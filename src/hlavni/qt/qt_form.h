@@ -44,6 +44,7 @@ class QtForm : public QWidget, public application::MainWindow {
   std::string Directory(Control id) const override;
   void ShowDirectory(Control id, const std::string& directory) override;
   void ShowMessage(const std::string& text) override;
+  void CheckOpenersIn(int milliseconds) override;
   void Close() override;
 
  protected:

@@ -22,6 +22,7 @@ namespace {
 constexpr wchar_t kWindowClass[] = L"TFhlavni";
 constexpr int kFirstId = 100;  // control ids, clear of IDOK and IDCANCEL
 constexpr int kIconResource = 1;
+constexpr UINT_PTR kOpenerTimer = 1;  // the timer of CheckOpenersIn
 // Fixed border, system menu and minimise button.
 constexpr DWORD kWindowStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
@@ -398,6 +399,11 @@ void Win32Form::ShowError(const std::string& text) {
   MessageBoxW(window_, Wide(text).c_str(), Wide(kApplicationTitle).c_str(), MB_OK | MB_ICONERROR);
 }
 
+// The window's one timer: a later call replaces an earlier one.
+void Win32Form::CheckOpenersIn(int milliseconds) {
+  SetTimer(window_, kOpenerTimer, static_cast<UINT>(milliseconds), nullptr);
+}
+
 void Win32Form::Close() { DestroyWindow(window_); }
 
 LRESULT CALLBACK Win32Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -470,6 +476,11 @@ LRESULT Win32Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_DROPFILES:
       OnDropFiles(reinterpret_cast<HDROP>(wParam));
+      return 0;
+    case WM_TIMER:
+      if (wParam != kOpenerTimer) break;
+      KillTimer(window_, kOpenerTimer);
+      if (form_ != nullptr) form_->CheckOpeners();
       return 0;
     case WM_DESTROY:
       window_ = nullptr;
