@@ -461,27 +461,7 @@ TEST(PosixLanguage, CzechAsTheMessagesLocaleSays) {
   }
 }
 
-// Runs `body` as a user whom file permissions bind: this one, or when that is
-// root (whom they do not bind) a child process that has become "nobody". False when
-// no such user can be had.
-bool AsUserBoundByPermissions(const std::function<void()>& body) {
-  if (geteuid() != 0) {
-    body();
-    return true;
-  }
-  const pid_t child = fork();
-  if (child < 0) return false;
-  if (child == 0) {
-    if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(77);
-    body();
-    _exit(::testing::Test::HasFailure() ? 1 : 0);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) return false;
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's failures are above";
-  return true;
-}
+using testing_support::AsUserBoundByPermissions;
 
 // Every entry in `folder`, hidden ones too.
 // A "low" that is there but cannot be read fails the run with a message naming it

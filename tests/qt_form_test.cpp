@@ -207,6 +207,34 @@ TEST_F(DirectoryLists, KeysAndDoubleClicksOpenFolders) {
   EXPECT_TRUE(testing_support::SameFolder(os::CurrentDirectory(), temp.path() / "b"));
 }
 
+// A folder gone since it was listed, opened by a double-click or Return, is named in a
+// box with the reason; the list stays on its directory and still opens folders.
+TEST_F(DirectoryLists, FolderThatCannotBeOpenedIsTold) {
+  fs::create_directory(temp.path() / "c");
+  window->ShowDirectory(Control::DLBLow, temp.text());
+  DirectoryView* low = List(Control::DLBLow);
+  const int c = low->count() - 1;
+  ASSERT_EQ(low->item(c)->text().toStdString(), "c");
+  fs::remove(temp.path() / "c");
+  BoxWatcher boxes;
+  low->scrollToItem(low->item(c));
+  const QPoint at = low->visualItemRect(low->item(c)).center();
+  QTest::mouseClick(low->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(low->viewport(), Qt::LeftButton, {}, at);
+  ASSERT_EQ(boxes.seen.size(), 1u);
+  EXPECT_EQ(boxes.seen[0].text,
+            "Složku „" + temp.text() + "/c“ nelze otevřít: taková složka neexistuje.");
+  EXPECT_EQ(low->list().Directory(), temp.text());
+  EXPECT_TRUE(testing_support::SameFolder(os::CurrentDirectory(), temp.path()));
+  EXPECT_EQ(Rows(Control::DLBLow).back(), "b");  // read anew, on the same directory
+  EXPECT_EQ(low->currentRow(), low->list().CurrentIndex());
+  low->setFocus();
+  QTest::keyClick(low, Qt::Key_End);
+  QTest::keyClick(low, Qt::Key_Return);
+  EXPECT_TRUE(testing_support::SameFolder(low->list().Directory(), temp.path() / "b"));
+  EXPECT_EQ(boxes.seen.size(), 1u);
+}
+
 // A name that is not UTF-8 shows with U+FFFD and opens the folder of its real bytes;
 // a control character shows as its symbol.
 TEST_F(DirectoryLists, NamesShownAsTheyCanBeAndOpenedAsTheyAre) {

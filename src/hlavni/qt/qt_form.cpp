@@ -192,6 +192,7 @@ QWidget* QtForm::Create(const ControlDef& def) {
     case ControlKind::DirectoryList: {
       auto* label = static_cast<QLabel*>(widget(PathLabelOf(def.id)));
       auto* list = new DirectoryView(this, os::CurrentDirectory(), label);
+      list->set_teller([this](const std::string& message) { ShowError(message); });
       Style(list, def, QPalette::Text, QPalette::Base);
       QPalette palette = list->palette();
       for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {

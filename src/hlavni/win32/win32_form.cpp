@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "hlavni/hlavni.h"
@@ -494,7 +495,7 @@ void Win32Form::OnCommand(int id, int code) {
   if (id == IDOK) {  // Enter, which the dialog manager turns into IDOK
     HWND focus = GetFocus();
     if (DirectoryListBox* list = ListOf(focus)) {
-      list->OpenSelected();
+      if (const std::optional<std::string> problem = list->OpenSelected()) ShowError(*problem);
     } else if (focus != nullptr &&
                (GetWindowLongW(focus, GWL_STYLE) & BS_TYPEMASK) == BS_OWNERDRAW &&
                GetParent(focus) == window_) {
@@ -511,7 +512,9 @@ void Win32Form::OnCommand(int id, int code) {
     // draws must not cancel out (some systems draw it by inverting pixels).
     InvalidateRect(Item(control), nullptr, TRUE);
   } else if (Describe(control).kind == ControlKind::DirectoryList && code == LBN_DBLCLK) {
-    ListOf(Item(control))->OpenSelected();
+    if (const std::optional<std::string> problem = ListOf(Item(control))->OpenSelected()) {
+      ShowError(*problem);
+    }
   }
 }
 
