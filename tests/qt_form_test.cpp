@@ -269,6 +269,10 @@ TEST_F(DirectoryLists, DropsOpenLocalFoldersAndTellTheRest) {
        {QUrl(QString::fromStdString("file://localhost" + temp.text() + "/b"))},
        "",
        temp.text() + "/b"},
+      {"this computer's host name",
+       {QUrl(QString::fromStdString("file://" + os::HostName() + temp.text() + "/b"))},
+       "",
+       temp.text() + "/b"},
       {"web address", {QUrl("http://example.org/fotky/")}, "", ""},
       {"another host", {QUrl(QString::fromStdString("file://jinde" + a))}, "", ""},
       {"a name not UTF-8",  // "výlet" in ISO-8859-1, percent-encoded as file managers do

@@ -113,6 +113,10 @@ bool TellUser(Stream stream, const std::string& text, const std::string& caption
 // that a quoted path's closing quote made into a '"' given back: "D:\Fotky\").
 std::vector<std::string> Arguments(int argc, char** argv);
 
+// This computer's name on the network, as gethostname gives it on POSIX systems
+// (Windows: its DNS host name); "" when it has none.
+std::string HostName();
+
 // Whether the user's language is Czech: the language of the locale's messages on
 // POSIX systems, the user's interface language on Windows.
 bool UserLanguageIsCzech();

@@ -412,6 +412,12 @@ FolderProblem EnterFolder(const std::string& path) {
   }
 }
 
+std::string HostName() {
+  char name[HOST_NAME_MAX + 1] = {};
+  if (gethostname(name, sizeof name - 1) != 0) return std::string();
+  return name;
+}
+
 bool TellUser(Stream stream, const std::string& text, const std::string&) {
   std::FILE* const out = stream == Stream::Error ? stderr : stdout;
   std::fputs(text.c_str(), out);

@@ -352,6 +352,13 @@ std::vector<std::string> SplitCommandLine(const std::wstring& commandLine) {
   return arguments;
 }
 
+std::string HostName() {
+  wchar_t name[256] = L"";
+  DWORD size = 256;
+  if (!GetComputerNameExW(ComputerNameDnsHostname, name, &size)) return std::string();
+  return Utf8(std::wstring_view(name, size));
+}
+
 bool UserLanguageIsCzech() { return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_CZECH; }
 
 std::vector<std::string> Arguments(int, char**) { return SplitCommandLine(GetCommandLineW()); }
