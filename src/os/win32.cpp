@@ -92,6 +92,28 @@ std::size_t NameStart(const std::string& path) {
   return start == 0 && path.size() >= 2 && path[1] == ':' ? 2 : start;
 }
 
+// The path of the file that `file` (open) is: a symbolic link on the way followed to
+// where it points, in the long form ("\\?\C:\..."); "" when it cannot be told.
+// GetFinalPathNameByHandleW came with Vista: found at run time, so that the program
+// still starts on XP, which has no symbolic links and keeps every path as given.
+std::wstring FinalPath(HANDLE file) {
+  using Function = DWORD(WINAPI*)(HANDLE, LPWSTR, DWORD, DWORD);
+  static const auto finalPath = reinterpret_cast<Function>(reinterpret_cast<void (*)()>(
+      GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetFinalPathNameByHandleW")));
+  if (finalPath == nullptr) return std::wstring();
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = finalPath(file, path.data(), static_cast<DWORD>(path.size()),
+                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (length == 0) return std::wstring();
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(length);  // too small: `length` is the size it needs, its NUL included
+  }
+}
+
 }  // namespace
 
 const char kPathSeparator[] = "\\";
@@ -125,8 +147,10 @@ PageFile::~PageFile() { Discard(); }
 // What lies under the page's name is looked at first: a device name is refused
 // before anything is opened, a folder is never opened (CreateFileW opens one only
 // with FILE_FLAG_BACKUP_SEMANTICS), and an existing page is opened without being
-// changed, to see that it is a file on a disk that may be written. The new file
-// lies in the page's folder, so that moving it in place is a rename.
+// changed, to see that it is a file on a disk that may be written. A page that is a
+// symbolic link is written where the link points (a link to nothing is refused, as
+// it cannot be opened). The new file lies in the folder of the file it replaces,
+// so that moving it in place is a rename.
 bool PageFile::Create(const std::string& path) {
   Discard();
   if (NamesDevice(path)) return false;
@@ -134,22 +158,25 @@ bool PageFile::Create(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(wide.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     if (GetLastError() != ERROR_FILE_NOT_FOUND) return false;  // no folder, a bad name
-  } else {
+  }
+  target_ = path;
+  if (attributes != INVALID_FILE_ATTRIBUTES) {
     if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return false;
     HANDLE old = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                              FILE_ATTRIBUTE_NORMAL, nullptr);
     if (old == INVALID_HANDLE_VALUE) return false;
     const bool onDisk = GetFileType(old) == FILE_TYPE_DISK;
+    const std::wstring final = onDisk ? FinalPath(old) : std::wstring();
     CloseHandle(old);
     if (!onDisk) return false;
+    if (!final.empty()) target_ = Utf8(final);
   }
-  const std::size_t folderEnd = NameStart(path);
+  const std::size_t folderEnd = NameStart(target_);
   static unsigned counter = 0;
-  target_ = path;
   for (int attempt = 0; attempt < 100; ++attempt) {
     const unsigned long mark = GetTickCount() * 7919ul + GetCurrentProcessId() + ++counter;
     temporary_ =
-        path.substr(0, folderEnd) + "~fotoplet-" + std::to_string(mark % 1000000007ul) + ".tmp";
+        target_.substr(0, folderEnd) + "~fotoplet-" + std::to_string(mark % 1000000007ul) + ".tmp";
     // Nothing that may fail comes after the file is made: a discarded page removes it.
     HANDLE file = CreateFileW(Wide(temporary_).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                               CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
