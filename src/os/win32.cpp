@@ -162,13 +162,13 @@ bool PageFile::Create(const std::string& path) {
   target_ = path;
   if (attributes != INVALID_FILE_ATTRIBUTES) {
     if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return false;
-    HANDLE old = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (old == INVALID_HANDLE_VALUE) return false;
-    const bool onDisk = GetFileType(old) == FILE_TYPE_DISK;
-    const std::wstring final = onDisk ? FinalPath(old) : std::wstring();
-    CloseHandle(old);
-    if (!onDisk) return false;
+    HANDLE opened = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) return false;
+    // Closed however this ends: room for the path may run out.
+    const std::unique_ptr<void, BOOL(WINAPI*)(HANDLE)> old(opened, CloseHandle);
+    if (GetFileType(opened) != FILE_TYPE_DISK) return false;
+    const std::wstring final = FinalPath(opened);
     if (!final.empty()) target_ = Utf8(final);
   }
   const std::size_t folderEnd = NameStart(target_);
