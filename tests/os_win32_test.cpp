@@ -343,10 +343,14 @@ TEST(Win32Open, ShellGetsTheFullPath) {
     const std::string name = stem + "." + type;
     WriteFile(".", name);
     fs::remove(record);
-    os::OpenWithDefaultProgram(name);
+    EXPECT_EQ(os::OpenWithDefaultProgram(name), std::optional<os::Opener>(os::kNoOpener)) << name;
     for (int i = 0; i < 1000 && ReadFile(record).find('\n') == std::string::npos; ++i) Sleep(10);
     EXPECT_EQ(ReadFile(record), here.text() + "\\" + name + "\r\n") << name;
   }
+  // A page the shell cannot open (gone, or of no known type) is told at once.
+  EXPECT_EQ(os::OpenWithDefaultProgram("chybi." + type), std::nullopt);
+  WriteFile(".", "page.neznamy" + type);
+  EXPECT_EQ(os::OpenWithDefaultProgram("page.neznamy" + type), std::nullopt);
   for (const std::wstring& made : {key + L"\\shell\\open\\command", key + L"\\shell\\open",
                                    key + L"\\shell", key, extension}) {
     RegDeleteKeyW(HKEY_CLASSES_ROOT, made.c_str());
