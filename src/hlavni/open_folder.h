@@ -13,7 +13,8 @@
 // the message that says so, in Czech (one line, naming `path`).
 std::optional<std::string> EnterFolderOf(const std::string& path);
 
-// The message for a folder that could not be opened for `problem`.
+// The message for a folder that could not be opened for `problem`, however it was
+// named: on the command line, by a drop, or in a directory list.
 std::string FolderMessage(const std::string& path, os::FolderProblem problem);
 
 // The path of the first file in a drop: a text/uri-list ("file:" addresses, one a
