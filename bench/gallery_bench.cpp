@@ -32,7 +32,10 @@ namespace {
 class SilentHost : public RunHost {
  public:
   void NotifyUser(const std::string& text) override { messages.push_back(text); }
-  void OpenDocument(const std::string& path) override { opened.push_back(path); }
+  bool OpenDocument(const std::string& path) override {
+    opened.push_back(path);
+    return true;
+  }
   std::vector<std::string> messages;
   std::vector<std::string> opened;
 };

@@ -66,18 +66,18 @@ TEST(DirectoryList, OpeningChangesTheListAndTheCurrentDirectory) {
   DirectoryList list(temp.text());
   const int start = list.CurrentIndex();
 
-  ASSERT_TRUE(list.Open(start + 1));  // the subfolder "čtvrtek"
+  ASSERT_EQ(list.Open(start + 1), std::nullopt);  // the subfolder "čtvrtek"
   const std::string czech = temp.text() + kSep + "čtvrtek";
   EXPECT_EQ(list.Directory(), czech);
   EXPECT_EQ(os::CurrentDirectory(), czech);
   EXPECT_EQ(list.Entries()[list.CurrentIndex()].name, "čtvrtek");
   EXPECT_EQ(Names(list, false), std::vector<std::string>{"low"});
 
-  ASSERT_TRUE(list.Open(start));  // back up one level
+  ASSERT_EQ(list.Open(start), std::nullopt);  // back up one level
   EXPECT_EQ(list.Directory(), temp.text());
   EXPECT_EQ(os::CurrentDirectory(), temp.text());
 
-  ASSERT_TRUE(list.Open(0));  // the root
+  ASSERT_EQ(list.Open(0), std::nullopt);  // the root
   EXPECT_EQ(list.CurrentIndex(), 0);
   EXPECT_EQ(list.Directory(), list.Entries()[0].name);
   EXPECT_EQ(os::CurrentDirectory(), list.Directory());
@@ -91,13 +91,39 @@ TEST(DirectoryList, FolderThatCannotBeEnteredLeavesEverythingAsItWas) {
   const int gone = list.CurrentIndex() + 1;
   fs::remove(temp.path() / "pryc");
 
-  EXPECT_FALSE(list.Open(gone));
-  EXPECT_FALSE(list.Open(-1));
-  EXPECT_FALSE(list.Open(static_cast<int>(list.Entries().size()) + 5));
+  const std::string pryc = temp.text() + kSep + "pryc";
+  EXPECT_EQ(list.Open(gone), "Složku „" + pryc + "“ nelze otevřít: taková složka neexistuje.");
+  EXPECT_TRUE(list.Open(-1).has_value());
+  EXPECT_TRUE(list.Open(static_cast<int>(list.Entries().size()) + 5).has_value());
   EXPECT_EQ(list.Directory(), temp.text());
   EXPECT_EQ(os::CurrentDirectory(), temp.text());
   EXPECT_EQ(Names(list, false), std::vector<std::string>{"zustava"});  // read anew
+  ASSERT_EQ(list.Open(list.CurrentIndex() + 1), std::nullopt);         // and still opens folders
+  EXPECT_EQ(list.Directory(), temp.text() + kSep + "zustava");
 }
+
+#ifndef _WIN32
+// A folder the user may not enter is named with the reason, and the list stays.
+TEST(DirectoryList, FolderWithoutPermissionSaysSo) {
+  TempFolder temp(true);
+  fs::create_directories(temp.path() / "zamcena");
+  fs::create_directories(temp.path() / "otevrena");
+  fs::permissions(temp.path(), fs::perms::all);
+  fs::permissions(temp.path() / "zamcena", fs::perms::none);
+  const bool ran = testing_support::AsUserBoundByPermissions([&] {
+    DirectoryList list(temp.text());
+    ASSERT_EQ(Names(list, false), (std::vector<std::string>{"otevrena", "zamcena"}));
+    const std::string zamcena = temp.text() + "/zamcena";
+    EXPECT_EQ(list.Open(list.CurrentIndex() + 2),
+              "Složku „" + zamcena + "“ nelze otevřít: nemáte k ní přístup.");
+    EXPECT_EQ(list.Directory(), temp.text());
+    EXPECT_EQ(os::CurrentDirectory(), temp.text());
+    EXPECT_EQ(Names(list, false), (std::vector<std::string>{"otevrena", "zamcena"}));
+  });
+  fs::permissions(temp.path() / "zamcena", fs::perms::owner_all);
+  if (!ran) GTEST_SKIP() << "no user whom file permissions bind";
+}
+#endif
 
 // Folders whose names look alike on screen, or are not UTF-8, each open as
 // themselves: the list keeps the exact name and shows it with U+FFFD for a bad byte.
@@ -124,11 +150,11 @@ TEST(DirectoryList, EveryFolderOpensUnderItsOwnName) {
       if (list.Entries()[i].name == name) index = static_cast<int>(i);
     }
     ASSERT_GE(index, 0) << name;
-    ASSERT_TRUE(list.Open(index)) << name;
+    ASSERT_EQ(list.Open(index), std::nullopt) << name;
     EXPECT_EQ(list.Directory(), temp.text() + kSep + name);
     EXPECT_TRUE(fs::exists("mark-" + std::to_string(name.size()))) << name;  // really inside it
     EXPECT_EQ(Names(list, false), std::vector<std::string>{"inside"});
-    ASSERT_TRUE(list.Open(start));
+    ASSERT_EQ(list.Open(start), std::nullopt);
   }
   EXPECT_EQ(text::ForDisplay("bad\xFF\xE9"), "bad\uFFFD\uFFFD");
 }
@@ -175,11 +201,11 @@ TEST(DirectoryList, FolderDeeperThanPathMax) {
   EXPECT_EQ(list.Directory(), deep);
   EXPECT_EQ(Names(list, false), (std::vector<std::string>{"high", "low"}));
   const int current = list.CurrentIndex();
-  ASSERT_TRUE(list.Open(current + 2));  // "low"
+  ASSERT_EQ(list.Open(current + 2), std::nullopt);  // "low"
   EXPECT_EQ(list.Directory(), deep + kSep + "low");
   EXPECT_EQ(os::CurrentDirectory(), deep + kSep + "low");
   EXPECT_TRUE(fs::exists("leto_000001.jpg"));  // really inside it
-  ASSERT_TRUE(list.Open(current));
+  ASSERT_EQ(list.Open(current), std::nullopt);
   EXPECT_EQ(os::CurrentDirectory(), deep);
 
   testing_support::RecordingHost host;
@@ -223,17 +249,17 @@ TEST(DirectoryList, NetworkShare) {
   EXPECT_EQ(Names(list, true), (std::vector<std::string>{root, "fotky"}));
   EXPECT_EQ(list.Entries()[0].path, root);
   EXPECT_EQ(Names(list, false), (std::vector<std::string>{"high", "low"}));
-  ASSERT_TRUE(list.Open(3));  // "low"
+  ASSERT_EQ(list.Open(3), std::nullopt);  // "low"
   EXPECT_EQ(list.Directory(), folder + "\\low");
   EXPECT_EQ(os::CurrentDirectory(), folder + "\\low");
   EXPECT_EQ(os::ListPlainFiles("."), std::vector<std::string>{"léto_000001.jpg"});
-  ASSERT_TRUE(list.Open(0));  // the share's root
+  ASSERT_EQ(list.Open(0), std::nullopt);  // the share's root
   EXPECT_EQ(list.Directory(), root);
   // Windows names the share's root with its backslash, Wine without: a list made there
   // shows the root either way.
   EXPECT_EQ(DirectoryList(os::CurrentDirectory()).Directory(), root);
   EXPECT_EQ(Names(list, false), std::vector<std::string>{"fotky"});
-  ASSERT_TRUE(list.Open(1));
+  ASSERT_EQ(list.Open(1), std::nullopt);
   EXPECT_EQ(os::CurrentDirectory(), folder);
 
   testing_support::RecordingHost host;

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 
@@ -60,6 +62,7 @@ class FakeView : public FormView {
   }
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   void ShowError(const std::string& text) override { errors.push_back(text); }
+  void CheckOpenersIn(int milliseconds) override { checksAsked.push_back(milliseconds); }
   void Close() override { closed = true; }
 
   int height = kForm.clientHeight + kForm.frameHeight;
@@ -69,6 +72,7 @@ class FakeView : public FormView {
   std::vector<std::pair<Control, std::string>> shown;  // ShowDirectory's calls
   std::vector<std::string> messages;
   std::vector<std::string> errors;  // shown as errors, with the toolkit's error mark
+  std::vector<int> checksAsked;     // CheckOpenersIn's calls
   bool closed = false;
 };
 
@@ -85,7 +89,10 @@ struct Recorder {
       settings.push_back(g);
       folders.emplace_back(high, low);
     };
-    s.openDocument = [this](const std::string& path) { opened.push_back(path); };
+    s.openDocument = [this](const std::string& path) -> std::optional<os::Opener> {
+      opened.push_back(path);
+      return os::kNoOpener;
+    };
     return s;
   }
 };
@@ -246,6 +253,86 @@ TEST(TFhlavni, RealRunsTellTheUserInTheWindow) {
   form.Click(Control::Bmake);
   EXPECT_EQ(view.messages, (std::vector<std::string>{
                                "Chyba!\nNelze zapsat do souboru(vytvořit soubor) ", "nejde"}));
+}
+
+// Openers as the shell starts them: each page's opener ends with the state its
+// script gives, one state a check; the clock is set by hand.
+struct FakeOpeners {
+  std::map<std::string, std::vector<os::OpenerState>> scripts;  // by page; none: not started
+  std::map<os::Opener, std::vector<os::OpenerState>> running;
+  std::vector<os::Opener> checkedAfterEnd;  // asked about once told it had ended
+  std::chrono::steady_clock::time_point now{};
+  os::Opener next = 41;
+  void Into(Services& services) {
+    services.openDocument = [this](const std::string& page) -> std::optional<os::Opener> {
+      if (scripts.count(page) == 0) return std::nullopt;
+      running[++next] = scripts[page];
+      return next;
+    };
+    services.checkOpener = [this](os::Opener opener) {
+      std::vector<os::OpenerState>& left = running.at(opener);
+      if (left.empty()) {
+        checkedAfterEnd.push_back(opener);
+        return os::OpenerState::Failed;
+      }
+      const os::OpenerState state = left.front();
+      left.erase(left.begin());
+      if (state != os::OpenerState::Running) left.clear();
+      return state;
+    };
+    services.now = [this] { return now; };
+  }
+};
+
+// A page that cannot be opened is told as made: at once when no opener starts,
+// or when its opener fails within the first seconds; an opener that succeeds, or
+// fails later (a browser run by xdg-open itself), is let go without a word. The
+// window is asked to look often at first, then seldom, until every opener ended.
+TEST(TFhlavni, PageNotOpenedIsToldAsMade) {
+  using os::OpenerState;
+  const auto R = OpenerState::Running, S = OpenerState::Succeeded, F = OpenerState::Failed;
+  FakeView view;
+  FakeOpeners openers;
+  Services services;
+  openers.Into(services);
+  std::string page;
+  services.makeLowHigh = [&page](const GallerySettings&, RunHost& host) {
+    FinishRun(page, true, host);
+  };
+  TFhlavni form(view, services);
+  form.FormCreate();
+  auto run = [&](const std::string& name) {
+    page = name;
+    form.Click(Control::Bmake);
+  };
+  auto wait = [&](std::chrono::milliseconds time) {
+    openers.now += time;
+    form.CheckOpeners();
+  };
+
+  run("nikdo.htm");  // no opener at all
+  EXPECT_EQ(view.messages, std::vector<std::string>{"Galerie nikdo.htm vytvorena"});
+  EXPECT_TRUE(view.checksAsked.empty());
+
+  openers.scripts["chyba\xFF.htm"] = {R, F};
+  openers.scripts["dobre.htm"] = {R, S};
+  openers.scripts["pozde.htm"] = {R, R, F};
+  run("chyba\xFF.htm");
+  run("dobre.htm");
+  EXPECT_EQ(view.checksAsked, std::vector<int>{100});  // one look for both
+  wait(std::chrono::milliseconds(100));                // both running
+  EXPECT_EQ(view.checksAsked, (std::vector<int>{100, 100}));
+  openers.now += std::chrono::milliseconds(4000);
+  run("pozde.htm");
+  wait(std::chrono::milliseconds(100));  // "dobre" succeeded, "chyba" failed at 4.2 s
+  EXPECT_EQ(view.messages, (std::vector<std::string>{"Galerie nikdo.htm vytvorena",
+                                                     "Galerie chyba\uFFFD.htm vytvorena"}));
+  wait(std::chrono::milliseconds(5000));  // "pozde" still running, its 5 s over
+  EXPECT_EQ(view.checksAsked.back(), 1000);
+  wait(std::chrono::milliseconds(1000));  // it fails late: nothing more is said
+  EXPECT_EQ(view.messages.size(), 2u);
+  EXPECT_EQ(view.checksAsked.size(), 4u);  // every opener ended: no more looks
+  EXPECT_TRUE(openers.checkedAfterEnd.empty());
 }
 
 TEST(TFhlavni, EscapedErrorIsShownAndTheWindowStaysUsable) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #ifndef _WIN32
 #include <limits.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 #else
 #include <windows.h>
@@ -17,6 +18,7 @@
 #include "os/wide.h"
 #endif
 #include "test_support.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -210,6 +212,36 @@ TEST(PathOfDroppedText, Samples) {
       {"\r\n", none},
   };
   for (const Case& c : cases) EXPECT_EQ(PathOfDroppedText(c.text), c.path) << c.text;
+}
+
+// An address that names this computer by its host name is local, in any letter
+// case, as "localhost" is; a name that only begins or ends like it is another host.
+TEST(PathOfDroppedText, ThisComputersHostNameIsLocal) {
+  const std::string host = os::HostName();
+  ASSERT_FALSE(host.empty());
+#ifndef _WIN32
+  struct utsname system;
+  ASSERT_EQ(uname(&system), 0);
+  EXPECT_EQ(host, system.nodename);
+#endif
+  const std::optional<std::string> none;
+  const std::string upper = text::AsciiUpperCased(host);
+  std::string lower = host;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+  const struct {
+    std::string text;
+    std::optional<std::string> path;
+  } cases[] = {
+      {"file://" + host + "/home/jana/Fotky\r\n", "/home/jana/Fotky"},
+      {"file://" + upper + "/home/jana/Fotky", "/home/jana/Fotky"},
+      {"file://" + lower + "/tmp/Obr%C3%A1zky", "/tmp/Obrázky"},
+      {"file://" + host + "x/home/jana/Fotky", none},
+      {"file://x" + host + "/home/jana/Fotky", none},
+      {"file://" + host.substr(0, host.size() - 1) + "/home/jana/Fotky", none},
+      {"file://" + host, none},  // no path
+  };
+  for (const auto& c : cases) EXPECT_EQ(PathOfDroppedText(c.text), c.path) << c.text;
 }
 
 }  // namespace

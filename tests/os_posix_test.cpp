@@ -186,14 +186,64 @@ TEST(PosixOpen, StartsXdgOpenWithThePath) {
         Case{"fotky/léto:1.htm", "1|./fotky/léto:1.htm|"}, Case{"/tmp/a b.htm", "1|/tmp/a b.htm|"},
         Case{"/tmp/leto:2024.htm", "1|/tmp/leto:2024.htm|"}}) {
     fs::remove(record);
-    os::OpenWithDefaultProgram(c.path);
+    const std::optional<os::Opener> opener = os::OpenWithDefaultProgram(c.path);
+    ASSERT_TRUE(opener.has_value()) << c.path;
     for (int i = 0; i < 500 && !fs::exists(record); ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_EQ(ReadFile(record), c.expected);
+    while (os::CheckOpener(*opener) == os::OpenerState::Running) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
   }
   setenv("PATH", oldPath.c_str(), 1);
-  os::OpenWithDefaultProgram("nothing.htm");  // no xdg-open anywhere near: silent
+}
+
+// How the opener ends is told: it cannot be started (no xdg-open on the path, or
+// one that cannot be run), or it ends well or with an error (a signal included);
+// told, it is reaped, so that no zombie is left.
+TEST(PosixOpen, TellsHowTheOpenerEnded) {
+  TempFolder tools;
+  const std::string oldPath = getenv("PATH");
+  struct Case {
+    const char* script;  // the body of xdg-open; nullptr: none on the path
+    std::optional<os::OpenerState> state;
+  } cases[] = {
+      {nullptr, std::nullopt},
+      {"exit 0", os::OpenerState::Succeeded},
+      {"/bin/sleep 0.3; exit 0", os::OpenerState::Succeeded},  // the path holds no other tool
+      {"exit 1", os::OpenerState::Failed},
+      {"exit 4", os::OpenerState::Failed},  // xdg-open's "no program for it"
+      {"kill -KILL $$", os::OpenerState::Failed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script ? c.script : "no xdg-open");
+    fs::remove(tools.path() / "xdg-open");
+    if (c.script != nullptr) {
+      std::ofstream(tools.path() / "xdg-open") << "#!/bin/sh\n" << c.script << "\n";
+      fs::permissions(tools.path() / "xdg-open", fs::perms::owner_all);
+    }
+    setenv("PATH", tools.text().c_str(), 1);  // nothing else: no xdg-open of the system
+    const std::optional<os::Opener> opener = os::OpenWithDefaultProgram("index.htm");
+    setenv("PATH", oldPath.c_str(), 1);
+    ASSERT_EQ(opener.has_value(), c.state.has_value());
+    if (!opener) continue;
+    os::OpenerState state = os::CheckOpener(*opener);
+    for (int i = 0; i < 1000 && state == os::OpenerState::Running; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      state = os::CheckOpener(*opener);
+    }
+    EXPECT_EQ(state, *c.state);
+    EXPECT_EQ(waitpid(static_cast<pid_t>(*opener), nullptr, WNOHANG), -1);  // reaped
+    EXPECT_EQ(errno, ECHILD);
+  }
+  // A file named xdg-open that may not be run is no opener either.
+  std::ofstream(tools.path() / "xdg-open") << "#!/bin/sh\nexit 0\n";
+  fs::permissions(tools.path() / "xdg-open", fs::perms::owner_read | fs::perms::owner_write);
+  setenv("PATH", tools.text().c_str(), 1);
+  const std::optional<os::Opener> opener = os::OpenWithDefaultProgram("index.htm");
+  setenv("PATH", oldPath.c_str(), 1);
+  EXPECT_FALSE(opener.has_value());
 }
 
 // Paths longer than PATH_MAX, absolute and relative, with doubled separators and a
@@ -412,27 +462,7 @@ TEST(PosixLanguage, CzechAsTheMessagesLocaleSays) {
   }
 }
 
-// Runs `body` as a user whom file permissions bind: this one, or when that is
-// root (whom they do not bind) a child process that has become "nobody". False when
-// no such user can be had.
-bool AsUserBoundByPermissions(const std::function<void()>& body) {
-  if (geteuid() != 0) {
-    body();
-    return true;
-  }
-  const pid_t child = fork();
-  if (child < 0) return false;
-  if (child == 0) {
-    if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(77);
-    body();
-    _exit(::testing::Test::HasFailure() ? 1 : 0);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) return false;
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's failures are above";
-  return true;
-}
+using testing_support::AsUserBoundByPermissions;
 
 // Every folder a run reads is read, or the run fails with a message naming the
 // folder and the page, and the old page stays (nor does the high-to-low run make

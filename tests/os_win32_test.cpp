@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "gallery/runs.h"
 #include "os/os.h"
@@ -342,10 +343,14 @@ TEST(Win32Open, ShellGetsTheFullPath) {
     const std::string name = stem + "." + type;
     WriteFile(".", name);
     fs::remove(record);
-    os::OpenWithDefaultProgram(name);
+    EXPECT_EQ(os::OpenWithDefaultProgram(name), std::optional<os::Opener>(os::kNoOpener)) << name;
     for (int i = 0; i < 1000 && ReadFile(record).find('\n') == std::string::npos; ++i) Sleep(10);
     EXPECT_EQ(ReadFile(record), here.text() + "\\" + name + "\r\n") << name;
   }
+  // A page the shell cannot open (gone, or of no known type) is told at once.
+  EXPECT_EQ(os::OpenWithDefaultProgram("chybi." + type), std::nullopt);
+  WriteFile(".", "page.neznamy" + type);
+  EXPECT_EQ(os::OpenWithDefaultProgram("page.neznamy" + type), std::nullopt);
   for (const std::wstring& made : {key + L"\\shell\\open\\command", key + L"\\shell\\open",
                                    key + L"\\shell", key, extension}) {
     RegDeleteKeyW(HKEY_CLASSES_ROOT, made.c_str());
@@ -420,6 +425,126 @@ TEST(Win32PageFile, ReplacedWholeOrNotAtAll) {
   EXPECT_EQ(ReadFile(folder.path() / "page.htm"), "new\r\n");
   SetFileAttributesW(os::Wide(path).c_str(), FILE_ATTRIBUTE_NORMAL);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+// Under Wine, the Linux name of `path`; "" elsewhere.
+std::wstring LinuxName(const fs::path& path) {
+  using UnixName = char*(CDECL*)(const wchar_t*);
+  const auto unixName = reinterpret_cast<UnixName>(reinterpret_cast<void (*)()>(
+      GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+  char* name = unixName != nullptr ? unixName(path.wstring().c_str()) : nullptr;
+  if (name == nullptr) return std::wstring();
+  const std::wstring wide = os::Wide(name);
+  HeapFree(GetProcessHeap(), 0, name);
+  return wide;
+}
+
+// Under Wine, starts the Linux program /bin/`program` with `arguments` (each in
+// double quotes) and waits up to 5 seconds for `done`: Wine cannot wait for a Linux
+// program itself.
+bool RunLinux(const std::wstring& program, const std::vector<std::wstring>& arguments,
+              const std::function<bool()>& done) {
+  std::wstring command = program;
+  for (const std::wstring& argument : arguments) command += L" \"" + argument + L"\"";
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process;
+  if (!CreateProcessW((L"Z:\\bin\\" + program).c_str(), command.data(), nullptr, nullptr, FALSE, 0,
+                      nullptr, nullptr, &startup, &process)) {
+    return false;
+  }
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  for (int i = 0; i < 500; ++i) {
+    if (done()) return true;
+    Sleep(10);
+  }
+  return false;
+}
+
+bool Exists(const fs::path& path) {
+  return GetFileAttributesW(path.wstring().c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// Makes `link` a symbolic link to the file `target` (relative to the link's folder):
+// one of Windows' own where the user may make them, else under Wine a Linux link
+// inside Wine's drive, made by Linux's ln, which Wine shows as the file it points
+// to. False when neither can be made.
+bool MakeFileLink(const fs::path& link, const std::string& target) {
+  std::wstring windowsTarget = os::Wide(target);
+  std::replace(windowsTarget.begin(), windowsTarget.end(), L'/', L'\\');
+  constexpr DWORD kUnprivileged = 0x2;  // SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE
+  using CreateLink = BOOLEAN(WINAPI*)(const wchar_t*, const wchar_t*, DWORD);  // Vista's
+  const auto createLink = reinterpret_cast<CreateLink>(reinterpret_cast<void (*)()>(
+      GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "CreateSymbolicLinkW")));
+  if (createLink != nullptr &&
+      createLink(link.wstring().c_str(), windowsTarget.c_str(), kUnprivileged) && Exists(link)) {
+    return true;  // Wine's CreateSymbolicLinkW says it made one, and makes nothing
+  }
+  const std::wstring linux = LinuxName(link);
+  return !linux.empty() &&
+         RunLinux(L"ln", {L"-s", os::Wide(target), linux}, [&] { return Exists(link); });
+}
+
+// Removes the link `link` itself. Wine's DeleteFileW would remove the file that a
+// Linux link points to, and leave the link.
+void RemoveFileLink(const fs::path& link) {
+  const std::wstring linux = LinuxName(link);
+  if (linux.empty()) {
+    DeleteFileW(link.wstring().c_str());
+  } else {
+    RunLinux(L"rm", {L"-f", linux}, [&] { return !Exists(link); });
+  }
+}
+
+// A page that is a symbolic link is written where the link points, in that folder
+// or another, and the link stays; the new file is made beside the file it replaces.
+TEST(Win32PageFile, LinkIsWrittenWhereItPoints) {
+  TempFolder folder;
+  WriteFile(folder.path(), "target.htm", "old");
+  WriteFile(folder.path() / "sub", "real.htm", "old");
+  struct Links {  // removed before the folder, while their files are still there
+    fs::path folder;
+    ~Links() {
+      for (const char* name : {"link.htm", "far.htm"}) RemoveFileLink(folder / name);
+    }
+  } links{folder.path()};
+  if (!MakeFileLink(folder.path() / "link.htm", "target.htm") ||
+      !MakeFileLink(folder.path() / "far.htm", "sub/real.htm")) {
+    GTEST_SKIP() << "no symbolic link can be made here";
+  }
+  ASSERT_EQ(ReadFile(folder.path() / "link.htm"), "old");  // it is followed when read
+  for (const char* name : {"link.htm", "far.htm"}) {
+    os::PageFile file;
+    ASSERT_TRUE(file.Create(folder.text() + "\\" + name)) << name;
+    EXPECT_TRUE(file.Write("new\n", 4));
+    EXPECT_TRUE(file.Commit()) << name;
+  }
+  EXPECT_EQ(ReadFile(folder.path() / "target.htm"), "new\r\n");
+  EXPECT_EQ(ReadFile(folder.path() / "sub" / "real.htm"), "new\r\n");
+  // The links are still links: a write to the target shows through them.
+  WriteFile(folder.path(), "target.htm", "newer");
+  WriteFile(folder.path() / "sub", "real.htm", "newer");
+  EXPECT_EQ(ReadFile(folder.path() / "link.htm"), "newer");
+  EXPECT_EQ(ReadFile(folder.path() / "far.htm"), "newer");
+  EXPECT_EQ(Sorted(os::ListPlainFiles(folder.text())),
+            (std::vector<std::string>{"far.htm", "link.htm", "target.htm"}));
+  EXPECT_EQ(os::ListPlainFiles((folder.path() / "sub").string()),
+            std::vector<std::string>{"real.htm"});
+
+  // A run names the page as typed, and writes through the link.
+  const fs::path previous = fs::current_path();
+  fs::current_path(folder.path());
+  GallerySettings settings;
+  settings.fileName = "link.htm";
+  settings.title = "";
+  settings.openWhenDone = false;
+  RecordingHost host;
+  MakeGalleryLowHigh(settings, host);
+  fs::current_path(previous);
+  EXPECT_EQ(host.messages, std::vector<std::string>{"Galerie link.htm vytvorena"});
+  EXPECT_EQ(ReadFile(folder.path() / "target.htm"), GoldenPage("no_pictures.htm"));
+  EXPECT_EQ(ReadFile(folder.path() / "link.htm"), GoldenPage("no_pictures.htm"));
 }
 
 // The command line as the C run-time splits it, with a quoted path's trailing

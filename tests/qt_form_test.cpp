@@ -5,6 +5,8 @@
 // user's language.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QAccessible>
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -20,7 +22,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <tuple>
 
 #include "hlavni/qt/directory_view.h"
@@ -205,6 +209,34 @@ TEST_F(DirectoryLists, KeysAndDoubleClicksOpenFolders) {
   EXPECT_TRUE(testing_support::SameFolder(os::CurrentDirectory(), temp.path() / "b"));
 }
 
+// A folder gone since it was listed, opened by a double-click or Return, is named in a
+// box with the reason; the list stays on its directory and still opens folders.
+TEST_F(DirectoryLists, FolderThatCannotBeOpenedIsTold) {
+  fs::create_directory(temp.path() / "c");
+  window->ShowDirectory(Control::DLBLow, temp.text());
+  DirectoryView* low = List(Control::DLBLow);
+  const int c = low->count() - 1;
+  ASSERT_EQ(low->item(c)->text().toStdString(), "c");
+  fs::remove(temp.path() / "c");
+  BoxWatcher boxes;
+  low->scrollToItem(low->item(c));
+  const QPoint at = low->visualItemRect(low->item(c)).center();
+  QTest::mouseClick(low->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(low->viewport(), Qt::LeftButton, {}, at);
+  ASSERT_EQ(boxes.seen.size(), 1u);
+  EXPECT_EQ(boxes.seen[0].text,
+            "Složku „" + temp.text() + "/c“ nelze otevřít: taková složka neexistuje.");
+  EXPECT_EQ(low->list().Directory(), temp.text());
+  EXPECT_TRUE(testing_support::SameFolder(os::CurrentDirectory(), temp.path()));
+  EXPECT_EQ(Rows(Control::DLBLow).back(), "b");  // read anew, on the same directory
+  EXPECT_EQ(low->currentRow(), low->list().CurrentIndex());
+  low->setFocus();
+  QTest::keyClick(low, Qt::Key_End);
+  QTest::keyClick(low, Qt::Key_Return);
+  EXPECT_TRUE(testing_support::SameFolder(low->list().Directory(), temp.path() / "b"));
+  EXPECT_EQ(boxes.seen.size(), 1u);
+}
+
 // A name that is not UTF-8 shows with U+FFFD and opens the folder of its real bytes;
 // a control character shows as its symbol.
 TEST_F(DirectoryLists, NamesShownAsTheyCanBeAndOpenedAsTheyAre) {
@@ -237,6 +269,10 @@ TEST_F(DirectoryLists, DropsOpenLocalFoldersAndTellTheRest) {
       {"folder", {QUrl::fromLocalFile(QString::fromStdString(a))}, "", a},
       {"localhost",
        {QUrl(QString::fromStdString("file://localhost" + temp.text() + "/b"))},
+       "",
+       temp.text() + "/b"},
+      {"this computer's host name",
+       {QUrl(QString::fromStdString("file://" + os::HostName() + temp.text() + "/b"))},
        "",
        temp.text() + "/b"},
       {"web address", {QUrl("http://example.org/fotky/")}, "", ""},
@@ -279,6 +315,70 @@ TEST_F(DirectoryLists, DropsOpenLocalFoldersAndTellTheRest) {
       EXPECT_EQ(window->Directory(Control::DLBHigh), c.opens);
       EXPECT_EQ(window->Directory(Control::DLBLow), c.opens);
     }
+  }
+}
+
+// Children of this process that have ended and wait to be reaped.
+int Zombies() {
+  int zombies = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator("/proc")) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    const std::size_t end = line.rfind(')');  // the program's name may hold anything
+    if (end == std::string::npos) continue;
+    std::istringstream fields(line.substr(end + 1));
+    char state = 0;
+    long parent = 0;
+    fields >> state >> parent;
+    zombies += state == 'Z' && parent == static_cast<long>(getpid());
+  }
+  return zombies;
+}
+
+// With "open in the browser" checked, the page opens through xdg-open: when there is
+// none, or it fails, the user is told that the page is made, and where. The window
+// goes on while xdg-open runs, and no xdg-open is left a zombie.
+TEST_F(Window, PageNotOpenedInTheBrowserIsToldAsMade) {
+  TempFolder here(true);
+  TempFolder tools;
+  const std::string oldPath = getenv("PATH");
+  const struct {
+    const char* script;  // xdg-open's body; nullptr: none on the path
+    bool told;
+  } cases[] = {{nullptr, true},
+               {"until [ -e go ]; do sleep 0.05; done; touch ended; exit 1", true},
+               {"until [ -e go ]; do sleep 0.05; done; touch ended; exit 0", false}};
+  ASSERT_TRUE(Get<QCheckBox>(Control::CBnahled)->isChecked());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script ? c.script : "no xdg-open");
+    fs::remove(tools.path() / "xdg-open");
+    if (c.script != nullptr) {
+      std::ofstream(tools.path() / "xdg-open") << "#!/bin/sh\n" << c.script << "\n";
+      fs::permissions(tools.path() / "xdg-open", fs::perms::owner_all);
+    }
+    setenv("PATH", (tools.text() + ":/usr/bin:/bin").c_str(), 1);
+    BoxWatcher boxes;
+    // The click returns while xdg-open still waits for "go": the window is not held.
+    QTest::mouseClick(Get<QPushButton>(Control::Bmake), Qt::LeftButton);
+    setenv("PATH", oldPath.c_str(), 1);
+    EXPECT_TRUE(fs::exists(here.path() / "index.htm"));
+    if (c.script != nullptr) {
+      EXPECT_FALSE(fs::exists(here.path() / "ended"));
+      EXPECT_TRUE(boxes.seen.empty());  // not before xdg-open has ended
+      std::ofstream(here.path() / "go").close();
+      EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(here.path() / "ended"); }, 3000));
+      fs::remove(here.path() / "ended");
+      fs::remove(here.path() / "go");
+    }
+    EXPECT_TRUE(QTest::qWaitFor([] { return Zombies() == 0; }, 3000));
+    if (c.told) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.seen.empty(); }, 3000));
+      ASSERT_EQ(boxes.seen.size(), 1u);
+      EXPECT_EQ(boxes.seen[0].text, "Galerie index.htm vytvorena");
+    }
+    QTest::qWait(300);  // later checks say nothing more
+    EXPECT_EQ(boxes.seen.size(), c.told ? 1u : 0u);
   }
 }
 

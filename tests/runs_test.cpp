@@ -61,6 +61,26 @@ TEST(LowHighRun, DefaultSettingsOpenIndexHtm) {
   EXPECT_EQ(ReadFile("index.htm"), GoldenPage("no_pictures.htm"));
 }
 
+// A page the shell cannot take is still made: both runs then say so, naming it, as
+// with the check box off, after asking the shell once.
+TEST(Runs, PageThatCannotBeOpenedIsToldAsMade) {
+  TempFolder here(true);
+  WriteFile("low", "IMG_0001.jpg");
+  WriteFile("chosen", "IMG_0001_big.jpg");
+  RecordingHost host;
+  host.opens = false;
+  MakeGalleryLowHigh(GallerySettings(), host);
+  const std::string chosen = (here.path() / "chosen").string();
+  MakeGalleryHighLow(GallerySettings(), chosen, (here.path() / "low").string(), host);
+  const std::string inChosen = chosen + os::kPathSeparator + "index.htm";
+  EXPECT_EQ(host.opened, (std::vector<std::string>{"index.htm", inChosen}));
+  EXPECT_EQ(host.messages, (std::vector<std::string>{"Galerie index.htm vytvorena",
+                                                     "Galerie " + inChosen + " vytvorena"}));
+  EXPECT_NE(ReadFile("index.htm").find("IMG_0001.jpg"), std::string::npos);
+  EXPECT_NE(ReadFile(here.path() / "chosen" / "index.htm").find("IMG_0001_big.jpg"),
+            std::string::npos);
+}
+
 TEST(LowHighRun, UncreatablePageGivesBothMessagesAndNothingElse) {
   const std::string sep = os::kPathSeparator;
   std::vector<std::string> names = {"", "missing" + sep + "index.htm", "low"};
@@ -387,9 +407,9 @@ TEST(HighLowRun, MissingLowFolderLeavesEveryEntryUnlinked) {
 // A run records how many allocations it made by the time it opens the page.
 struct CountingHost : RecordingHost {
   long allocations = -1;
-  void OpenDocument(const std::string& path) override {
+  bool OpenDocument(const std::string& path) override {
     if (allocations < 0) allocations = testing_support::AllocationsSince();
-    RecordingHost::OpenDocument(path);
+    return RecordingHost::OpenDocument(path);
   }
 };
 

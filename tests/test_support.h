@@ -4,10 +4,14 @@
 
 #ifndef _WIN32
 #include <fcntl.h>
+#include <grp.h>
 #include <limits.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
+
+#include <gtest/gtest.h>
 
 #ifdef _WIN32
 #include <wchar.h>
@@ -15,6 +19,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <set>
@@ -121,6 +126,28 @@ inline std::string MakeDeepFolder(const fs::path& base, std::size_t depth) {
   close(back);
   return path;
 }
+
+// Runs `body` as a user whom file permissions bind: this one, or when that is
+// root (whom they do not bind) a child process that has become "nobody". False when
+// no such user can be had.
+inline bool AsUserBoundByPermissions(const std::function<void()>& body) {
+  if (geteuid() != 0) {
+    body();
+    return true;
+  }
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(77);
+    body();
+    _exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) return false;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's failures are above";
+  return true;
+}
 #endif
 
 // Whether two paths name the same folder. Windows: their absolute, normal forms
@@ -143,8 +170,12 @@ inline bool SameFolder(const fs::path& a, const fs::path& b) {
 struct RecordingHost : RunHost {
   std::vector<std::string> messages;
   std::vector<std::string> opened;
+  bool opens = true;  // whether a page handed to the shell is taken
   void NotifyUser(const std::string& text) override { messages.push_back(text); }
-  void OpenDocument(const std::string& path) override { opened.push_back(path); }
+  bool OpenDocument(const std::string& path) override {
+    opened.push_back(path);
+    return opens;
+  }
 };
 
 }  // namespace testing_support

@@ -648,4 +648,60 @@ TEST(Win32DirectoryList, DroppedFolderOpensInBothLists) {
   program.reset();
 }
 
+// A folder gone since the list showed it, opened with Enter or a double-click, is
+// named in the same error box; the list stays on its directory and opens the next.
+TEST(Win32DirectoryList, FolderThatCannotBeOpenedIsTold) {
+  TempFolder temp(true);
+  fs::create_directories(temp.path() / "a");
+  fs::create_directories(temp.path() / "pryc");
+  std::string reason;
+  ASSERT_TRUE(application::Initialize(&reason));
+  auto program = std::make_unique<Program>();
+  Win32Form* form = &program->window;
+  const std::string start = os::CurrentDirectory();
+  SendMessageW(form->Item(Control::Bmakehl), BM_CLICK, 0, 0);
+  HWND low = form->Item(Control::DLBLow);
+  const LRESULT current = SendMessageW(low, LB_GETCURSEL, 0, 0);
+  ASSERT_EQ(SendMessageW(low, LB_GETCOUNT, 0, 0), current + 3);
+  fs::remove(temp.path() / "pryc");
+
+  for (const bool enter : {true, false}) {
+    SCOPED_TRACE(enter ? "Enter" : "double-click");
+    SendMessageW(low, LB_SETCURSEL, current + 2, 0);  // "pryc", still shown
+    BoxWatch watch;
+    HANDLE watcher = CreateThread(nullptr, 0, WatchForBox, &watch, 0, nullptr);
+    ASSERT_NE(watcher, nullptr);
+    if (enter) {
+      SetFocus(low);
+      SendMessageW(form->Handle(), WM_COMMAND, IDOK, 0);
+    } else {
+      SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(low), LBN_DBLCLK),
+                   reinterpret_cast<LPARAM>(low));
+    }
+    WaitForSingleObject(watcher, INFINITE);
+    CloseHandle(watcher);
+    EXPECT_TRUE(watch.found) << "no message box";
+    EXPECT_TRUE(watch.icon) << "the box has no icon";
+    const std::wstring expected =
+        win32::Wide("Složku „" + start + "\\pryc“ nelze otevřít: taková složka neexistuje.");
+    std::wstring shown = watch.text;
+    shown.erase(std::remove(shown.begin(), shown.end(), L'\n'), shown.end());
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(form->Directory(Control::DLBLow), start);
+    EXPECT_EQ(os::CurrentDirectory(), start);
+    EXPECT_EQ(SendMessageW(low, LB_GETCOUNT, 0, 0), current + 2);  // read anew: "a" alone
+    EXPECT_EQ(SendMessageW(low, LB_GETCURSEL, 0, 0), current);
+    // Keep the entry that went away listed for the second way of opening it.
+    fs::create_directories(temp.path() / "pryc");
+    form->ShowDirectory(Control::DLBLow, start);
+    fs::remove(temp.path() / "pryc");
+  }
+  SendMessageW(low, LB_SETCURSEL, current + 1, 0);  // "a"
+  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(low), LBN_DBLCLK),
+               reinterpret_cast<LPARAM>(low));
+  EXPECT_EQ(form->Directory(Control::DLBLow), start + "\\a");
+  os::ChangeCurrentDirectory(start);
+  program.reset();
+}
+
 }  // namespace

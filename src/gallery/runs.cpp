@@ -162,10 +162,12 @@ void MakeGalleryHighLow(const GallerySettings& settings, const std::string& high
       host);
 }
 
+// A page that cannot be opened is still made: the user learns that, and where.
 void FinishRun(const std::string& page, bool openWhenDone, RunHost& host) {
-  if (openWhenDone) {
-    host.OpenDocument(page);
-  } else {
-    host.NotifyUser(kMadeMessageBefore + page + kMadeMessageAfter);
-  }
+  if (openWhenDone && host.OpenDocument(page)) return;
+  host.NotifyUser(MadeMessage(page));
+}
+
+std::string MadeMessage(const std::string& page) {
+  return kMadeMessageBefore + page + kMadeMessageAfter;
 }

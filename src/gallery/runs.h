@@ -11,8 +11,9 @@ class RunHost {
   virtual ~RunHost() = default;
   // Shows `text` (UTF-8, "\n" a line break) modally; returns when closed.
   virtual void NotifyUser(const std::string& text) = 0;
-  // Asks the shell to open `path` with its default program; failure is silent.
-  virtual void OpenDocument(const std::string& path) = 0;
+  // Asks the shell to open `path` with its default program, without waiting for it;
+  // false when it could not be handed over at all.
+  virtual bool OpenDocument(const std::string& path) = 0;
 };
 
 // Writes settings.fileName in the current directory from the thumbnails in "low",
@@ -28,5 +29,10 @@ void MakeGalleryLowHigh(const GallerySettings& settings, RunHost& host);
 void MakeGalleryHighLow(const GallerySettings& settings, const std::string& highDir,
                         const std::string& lowDir, RunHost& host);
 
-// Opens the finished page when asked to, otherwise tells the user it is made.
+// Opens the finished page when asked to; otherwise, or when it cannot be opened,
+// tells the user it is made.
 void FinishRun(const std::string& page, bool openWhenDone, RunHost& host);
+
+// The message that the page is made, naming it: shown by FinishRun, and by the
+// window when the program opening the page fails later.
+std::string MadeMessage(const std::string& page);

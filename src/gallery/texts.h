@@ -48,7 +48,8 @@ inline constexpr char kMadeMessageAfter[]    = " vytvorena";
 // An error that carries no text of its own, caught by the window or at start-up.
 inline constexpr char kUnknownError[]        = "Neznámá chyba";
 
-// A folder that cannot be opened (a folder argument or a drop): the folder's name
+// A folder that cannot be opened (a folder argument, a drop, an entry of a
+// directory list): the folder's name
 // goes between the first two parts, the reason follows.
 inline constexpr char kFolderMessageBefore[] = "Složku „";
 inline constexpr char kFolderMessageAfter[]  = "“ nelze otevřít";

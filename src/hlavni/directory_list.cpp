@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "hlavni/open_folder.h"
 #include "os/os.h"
 #include "text/utf8.h"
 
@@ -65,13 +66,16 @@ std::string Join(const std::string& folder, const std::string& name, char separa
 
 DirectoryList::DirectoryList(std::string directory) : directory_(std::move(directory)) { Read(); }
 
-bool DirectoryList::Open(int index) {
-  if (index < 0 || index >= static_cast<int>(entries_.size())) return false;
+std::optional<std::string> DirectoryList::Open(int index) {
+  if (index < 0 || index >= static_cast<int>(entries_.size())) {
+    return FolderMessage("", os::FolderProblem::Missing);  // no such entry
+  }
   std::string target = entries_[index].path;
-  bool entered = os::ChangeCurrentDirectory(target);
-  if (entered) directory_ = target;
+  const os::FolderProblem problem = os::EnterFolder(target);
+  if (problem == os::FolderProblem::Entered) directory_ = target;
   Read();
-  return entered;
+  if (problem == os::FolderProblem::Entered) return std::nullopt;
+  return FolderMessage(target, problem);
 }
 
 void DirectoryList::Read() {

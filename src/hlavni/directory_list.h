@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,9 +28,10 @@ class DirectoryList {
   int CurrentIndex() const { return current_; }
 
   // Makes the entry's folder the list's directory and the process's current
-  // directory. When it cannot be entered, both stay as they were, the entries are
-  // read anew (the folder may be gone) and the result is false.
-  bool Open(int index);
+  // directory: nothing to say. When it cannot be entered (gone since it was listed,
+  // no permission), both stay as they were, the entries are read anew and the result
+  // is the message that says why, naming the folder, as for a folder given otherwise.
+  std::optional<std::string> Open(int index);
 
  private:
   void Read();

@@ -4,25 +4,30 @@
 #include <optional>
 #include <utility>
 
+#include "gallery/runs.h"
+#include "gallery/texts.h"
 #include "hlavni/open_folder.h"
 #include "text/utf8.h"
 
-namespace {
-
-// Tells the user through the window's message box and opens pages with the shell.
-class WindowHost : public RunHost {
+// Tells the user through the window's message box and opens pages with the shell,
+// handing the program that opens one to the window to watch.
+class TFhlavni::WindowHost : public RunHost {
  public:
-  WindowHost(FormView& view, const Services& services) : view_(view), services_(services) {}
+  explicit WindowHost(TFhlavni& form) : form_(form) {}
   // A message may name a file whose name is not valid UTF-8.
-  void NotifyUser(const std::string& text) override { view_.ShowMessage(text::ForDisplay(text)); }
-  void OpenDocument(const std::string& path) override { services_.openDocument(path); }
+  void NotifyUser(const std::string& text) override {
+    form_.view_.ShowMessage(text::ForDisplay(text));
+  }
+  bool OpenDocument(const std::string& path) override {
+    const std::optional<os::Opener> opener = form_.services_.openDocument(path);
+    if (!opener) return false;
+    if (*opener != os::kNoOpener) form_.Watch(*opener, path);
+    return true;
+  }
 
  private:
-  FormView& view_;
-  const Services& services_;
+  TFhlavni& form_;
 };
-
-}  // namespace
 
 TFhlavni::TFhlavni(FormView& view, Services services)
     : view_(view), services_(std::move(services)) {}
@@ -56,7 +61,7 @@ void TFhlavni::Click(Control id) {
 void TFhlavni::FormCreate() { ApplyLayout(CollapsedLayout, BmakehlCaption::AsDesigned); }
 
 void TFhlavni::BmakeClick() {
-  WindowHost host(view_, services_);
+  WindowHost host(*this);
   services_.makeLowHigh(GatherSettings(), host);
 }
 
@@ -66,7 +71,7 @@ void TFhlavni::BmakehlClick() {
 }
 
 void TFhlavni::Bmakehl2Click() {
-  WindowHost host(view_, services_);
+  WindowHost host(*this);
   services_.makeHighLow(GatherSettings(), view_.Directory(Control::DLBHigh),
                         view_.Directory(Control::DLBLow), host);
 }
@@ -81,6 +86,48 @@ void TFhlavni::FolderDropped(const std::string& path) {
   const std::string folder = os::CurrentDirectory();
   view_.ShowDirectory(Control::DLBHigh, folder);
   view_.ShowDirectory(Control::DLBLow, folder);
+}
+
+void TFhlavni::Watch(os::Opener opener, const std::string& page) {
+  openers_.push_back({opener, page, services_.now()});
+  ScheduleCheck();
+}
+
+void TFhlavni::ScheduleCheck() {
+  if (checkScheduled_ || openers_.empty()) return;
+  const auto now = services_.now();
+  bool young = false;
+  for (const Watched& watched : openers_) young |= now - watched.started < kOpenerFailureTime;
+  checkScheduled_ = true;
+  view_.CheckOpenersIn(static_cast<int>((young ? kOpenerCheckSoon : kOpenerCheckLater).count()));
+}
+
+// The watch is brought up to date before any message shows: a check that comes
+// while a message box is open finds it so.
+void TFhlavni::CheckOpeners() {
+  checkScheduled_ = false;
+  std::vector<std::string> notOpened;
+  try {
+    const auto now = services_.now();
+    for (auto at = openers_.begin(); at != openers_.end();) {
+      const os::OpenerState state = services_.checkOpener(at->opener);
+      if (state == os::OpenerState::Running) {
+        ++at;
+        continue;
+      }
+      if (state == os::OpenerState::Failed && now - at->started < kOpenerFailureTime) {
+        notOpened.push_back(at->page);
+      }
+      at = openers_.erase(at);
+    }
+    ScheduleCheck();
+    WindowHost host(*this);
+    for (const std::string& page : notOpened) host.NotifyUser(MadeMessage(page));
+  } catch (const std::exception& error) {
+    view_.ShowMessage(error.what());
+  } catch (...) {
+    view_.ShowMessage(kUnknownError);
+  }
 }
 
 void TFhlavni::NothingLocalDropped() { view_.ShowError(kDropNotLocal); }

@@ -2,22 +2,35 @@
 // against FormView.
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "gallery/runs.h"
 #include "gallery/settings.h"
 #include "hlavni/view.h"
 #include "os/os.h"
 
-// What the handlers reach outside the window: the two runs and the shell's open
-// action. The window uses the real ones; tests put recorders here.
+// What the handlers reach outside the window: the two runs, the shell's open
+// action with the watch on the program it starts, and the clock that watch goes by.
+// The window uses the real ones; tests put recorders here.
 struct Services {
   std::function<void(const GallerySettings&, RunHost&)> makeLowHigh = MakeGalleryLowHigh;
   std::function<void(const GallerySettings&, const std::string&, const std::string&, RunHost&)>
       makeHighLow = MakeGalleryHighLow;
-  std::function<void(const std::string&)> openDocument = os::OpenWithDefaultProgram;
+  std::function<std::optional<os::Opener>(const std::string&)> openDocument =
+      os::OpenWithDefaultProgram;
+  std::function<os::OpenerState(os::Opener)> checkOpener = os::CheckOpener;
+  std::function<std::chrono::steady_clock::time_point()> now = std::chrono::steady_clock::now;
 };
+
+// How long after its start an opener that fails still counts as the page not
+// opened; how often openers are looked at until then, and after it until they end.
+inline constexpr std::chrono::milliseconds kOpenerFailureTime{5000};
+inline constexpr std::chrono::milliseconds kOpenerCheckSoon{100};
+inline constexpr std::chrono::milliseconds kOpenerCheckLater{1000};
 
 class TFhlavni {
  public:
@@ -44,7 +57,23 @@ class TFhlavni {
   // The settings of a run, as the window holds them now.
   GallerySettings GatherSettings() const;
 
+  // Looks at the programs started to open a page, at the time the window was asked
+  // for (FormView::CheckOpenersIn): one that failed within kOpenerFailureTime of its
+  // start gets the message that the page is made, as if it had not been asked to
+  // open; one that has ended is let go. Asks again while any is left.
+  void CheckOpeners();
+
  private:
+  class WindowHost;
+  struct Watched {
+    os::Opener opener;
+    std::string page;
+    std::chrono::steady_clock::time_point started;
+  };
+  // Starts watching `opener`, which opens `page`.
+  void Watch(os::Opener opener, const std::string& page);
+  void ScheduleCheck();
+
   // Whether a layout sets Bmakehl's caption and hint, as a click does, or leaves
   // them as designed, as the window's creation does.
   enum class BmakehlCaption { Set, AsDesigned };
@@ -52,4 +81,6 @@ class TFhlavni {
 
   FormView& view_;
   Services services_;
+  std::vector<Watched> openers_;
+  bool checkScheduled_ = false;
 };

@@ -45,7 +45,9 @@ std::string PercentDecoded(const std::string& text) {
   return out;
 }
 
-// The local path of one line of a drop, or "" when it names none.
+// The local path of one line of a drop, or "" when it names none. A host in the
+// address is this computer when it is "localhost" or this computer's host name, in
+// any letter case, as some file managers write it.
 std::string LocalPath(const std::string& line) {
   const std::string scheme = "file:";
   if (line.compare(0, scheme.size(), scheme) == 0) {
@@ -53,8 +55,10 @@ std::string LocalPath(const std::string& line) {
     if (rest.compare(0, 2, "//") == 0) {  // an authority: empty or this machine
       const std::size_t slash = rest.find('/', 2);
       if (slash == std::string::npos) return "";
-      const std::string host = rest.substr(2, slash - 2);
-      if (!host.empty() && host != "localhost") return "";
+      const std::string host = text::AsciiUpperCased(rest.substr(2, slash - 2));
+      if (!host.empty() && host != "LOCALHOST" && host != text::AsciiUpperCased(os::HostName())) {
+        return "";
+      }
       rest = rest.substr(slash);
     }
     if (rest.empty() || rest[0] != '/') return "";

@@ -45,6 +45,10 @@ class FormView {
   // icon. A run's messages go to ShowMessage, as they always looked.
   virtual void ShowError(const std::string& text) = 0;
 
+  // Calls TFhlavni::CheckOpeners once, `milliseconds` from now, from the window's
+  // own event loop; the window goes on meanwhile.
+  virtual void CheckOpenersIn(int milliseconds) = 0;
+
   // Closes the window, which ends the program.
   virtual void Close() = 0;
 };

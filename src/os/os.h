@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,8 +76,18 @@ bool CreateFolder(const std::string& path);
 std::string CurrentDirectory();
 bool ChangeCurrentDirectory(const std::string& path);
 
-// Hands `path` to the user's default program for it; does not wait, failure is silent.
-void OpenWithDefaultProgram(const std::string& path);
+// A program started to open a file, still to be watched (POSIX: its process id);
+// kNoOpener when nothing is left to watch (Windows: the shell has taken the file).
+using Opener = std::intptr_t;
+inline constexpr Opener kNoOpener = 0;
+// Hands `path` to the user's default program for it, without waiting: the opener
+// to watch with CheckOpener, or nothing when it could not be handed over at all
+// (no opener program, the shell refused it).
+std::optional<Opener> OpenWithDefaultProgram(const std::string& path);
+// How an opener is doing. One that has ended is reaped as it is told, so that no
+// opener stays a zombie: ask no more about it after that.
+enum class OpenerState { Running, Succeeded, Failed };
+OpenerState CheckOpener(Opener opener);
 
 // What a path names: nothing that can be reached, a folder, or something else that
 // exists (a file, a device).
@@ -104,6 +115,10 @@ bool TellUser(Stream stream, const std::string& text, const std::string& caption
 // wide command line, so that every name arrives whole, and with the backslash
 // that a quoted path's closing quote made into a '"' given back: "D:\Fotky\").
 std::vector<std::string> Arguments(int argc, char** argv);
+
+// This computer's name on the network, as gethostname gives it on POSIX systems
+// (Windows: its DNS host name); "" when it has none.
+std::string HostName();
 
 // Whether the user's language is Czech: the language of the locale's messages on
 // POSIX systems, the user's interface language on Windows.

@@ -219,8 +219,6 @@ std::string OpenerArgument(const std::string& path) {
   return !path.empty() && path[0] == '/' ? path : "./" + path;
 }
 
-std::vector<pid_t> spawnedOpeners;
-
 // Blocks from this size on are mapped on their own, in huge pages where possible.
 constexpr std::size_t kLargeBlock = 1 << 20;
 constexpr std::size_t kHugePage = 2 << 20;
@@ -367,19 +365,28 @@ int Enter(const std::string& path) {
 
 bool ChangeCurrentDirectory(const std::string& path) { return Enter(path) == 0; }
 
-void OpenWithDefaultProgram(const std::string& path) {
-  // Reap openers started earlier; the browser they start lives on without us.
-  spawnedOpeners.erase(
-      std::remove_if(spawnedOpeners.begin(), spawnedOpeners.end(),
-                     [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; }),
-      spawnedOpeners.end());
+std::optional<Opener> OpenWithDefaultProgram(const std::string& path) {
   std::string target = OpenerArgument(path);
   char program[] = "xdg-open";
   char* argv[] = {program, target.data(), nullptr};
   pid_t pid;
-  if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) == 0) {
-    spawnedOpeners.push_back(pid);
-  }
+  // Fails at once when xdg-open cannot be run (not found, not executable).
+  if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0) return std::nullopt;
+  return static_cast<Opener>(pid);
+}
+
+// An opener killed by a signal has failed as much as one that exits with an error.
+OpenerState CheckOpener(Opener opener) {
+  if (opener == kNoOpener) return OpenerState::Succeeded;
+  int status = 0;
+  pid_t ended;
+  do {
+    ended = waitpid(static_cast<pid_t>(opener), &status, WNOHANG);
+  } while (ended < 0 && errno == EINTR);
+  if (ended == 0) return OpenerState::Running;
+  if (ended < 0) return OpenerState::Failed;  // not our child: none to tell success by
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? OpenerState::Succeeded
+                                                       : OpenerState::Failed;
 }
 
 PathKind KindOf(const std::string& path) {
@@ -403,6 +410,12 @@ FolderProblem EnterFolder(const std::string& path) {
     default:
       return FolderProblem::Failed;
   }
+}
+
+std::string HostName() {
+  char name[HOST_NAME_MAX + 1] = {};
+  if (gethostname(name, sizeof name - 1) != 0) return std::string();
+  return name;
 }
 
 bool TellUser(Stream stream, const std::string& text, const std::string&, const std::string&) {

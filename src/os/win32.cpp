@@ -93,6 +93,28 @@ std::size_t NameStart(const std::string& path) {
   return start == 0 && path.size() >= 2 && path[1] == ':' ? 2 : start;
 }
 
+// The path of the file that `file` (open) is: a symbolic link on the way followed to
+// where it points, in the long form ("\\?\C:\..."); "" when it cannot be told.
+// GetFinalPathNameByHandleW came with Vista: found at run time, so that the program
+// still starts on XP, which has no symbolic links and keeps every path as given.
+std::wstring FinalPath(HANDLE file) {
+  using Function = DWORD(WINAPI*)(HANDLE, LPWSTR, DWORD, DWORD);
+  static const auto finalPath = reinterpret_cast<Function>(reinterpret_cast<void (*)()>(
+      GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetFinalPathNameByHandleW")));
+  if (finalPath == nullptr) return std::wstring();
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = finalPath(file, path.data(), static_cast<DWORD>(path.size()),
+                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (length == 0) return std::wstring();
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(length);  // too small: `length` is the size it needs, its NUL included
+  }
+}
+
 }  // namespace
 
 const char kPathSeparator[] = "\\";
@@ -126,8 +148,10 @@ PageFile::~PageFile() { Discard(); }
 // What lies under the page's name is looked at first: a device name is refused
 // before anything is opened, a folder is never opened (CreateFileW opens one only
 // with FILE_FLAG_BACKUP_SEMANTICS), and an existing page is opened without being
-// changed, to see that it is a file on a disk that may be written. The new file
-// lies in the page's folder, so that moving it in place is a rename.
+// changed, to see that it is a file on a disk that may be written. A page that is a
+// symbolic link is written where the link points (a link to nothing is refused, as
+// it cannot be opened). The new file lies in the folder of the file it replaces,
+// so that moving it in place is a rename.
 bool PageFile::Create(const std::string& path) {
   Discard();
   if (NamesDevice(path)) return false;
@@ -135,22 +159,25 @@ bool PageFile::Create(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(wide.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     if (GetLastError() != ERROR_FILE_NOT_FOUND) return false;  // no folder, a bad name
-  } else {
-    if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return false;
-    HANDLE old = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (old == INVALID_HANDLE_VALUE) return false;
-    const bool onDisk = GetFileType(old) == FILE_TYPE_DISK;
-    CloseHandle(old);
-    if (!onDisk) return false;
   }
-  const std::size_t folderEnd = NameStart(path);
-  static unsigned counter = 0;
   target_ = path;
+  if (attributes != INVALID_FILE_ATTRIBUTES) {
+    if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return false;
+    HANDLE opened = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) return false;
+    // Closed however this ends: room for the path may run out.
+    const std::unique_ptr<void, BOOL(WINAPI*)(HANDLE)> old(opened, CloseHandle);
+    if (GetFileType(opened) != FILE_TYPE_DISK) return false;
+    const std::wstring final = FinalPath(opened);
+    if (!final.empty()) target_ = Utf8(final);
+  }
+  const std::size_t folderEnd = NameStart(target_);
+  static unsigned counter = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
     const unsigned long mark = GetTickCount() * 7919ul + GetCurrentProcessId() + ++counter;
     temporary_ =
-        path.substr(0, folderEnd) + "~fotoplet-" + std::to_string(mark % 1000000007ul) + ".tmp";
+        target_.substr(0, folderEnd) + "~fotoplet-" + std::to_string(mark % 1000000007ul) + ".tmp";
     // Nothing that may fail comes after the file is made: a discarded page removes it.
     HANDLE file = CreateFileW(Wide(temporary_).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                               CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -243,7 +270,7 @@ bool ChangeCurrentDirectory(const std::string& path) {
 // The full path: the shell reads a relative name its own way (letters and a colon
 // as an address, a bare name looked for along its search path); a full path it
 // takes for the file it names.
-void OpenWithDefaultProgram(const std::string& path) {
+std::optional<Opener> OpenWithDefaultProgram(const std::string& path) {
   const std::wstring wide = Wide(path);
   std::vector<wchar_t> full(MAX_PATH + 1);
   for (;;) {
@@ -257,8 +284,14 @@ void OpenWithDefaultProgram(const std::string& path) {
     if (length < full.size()) break;
     full.resize(length + 1);  // too small: `length` is the size it needs
   }
-  ShellExecuteW(nullptr, L"open", full.data(), nullptr, nullptr, SW_SHOWDEFAULT);
+  // Above 32 when the shell took the file; it then opens it on its own.
+  const auto result = reinterpret_cast<INT_PTR>(
+      ShellExecuteW(nullptr, L"open", full.data(), nullptr, nullptr, SW_SHOWDEFAULT));
+  if (result <= 32) return std::nullopt;
+  return kNoOpener;
 }
+
+OpenerState CheckOpener(Opener) { return OpenerState::Succeeded; }
 
 PathKind KindOf(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
@@ -377,6 +410,13 @@ std::vector<std::string> SplitCommandLine(const std::wstring& commandLine) {
   }
   LocalFree(wide);
   return arguments;
+}
+
+std::string HostName() {
+  wchar_t name[256] = L"";
+  DWORD size = 256;
+  if (!GetComputerNameExW(ComputerNameDnsHostname, name, &size)) return std::string();
+  return Utf8(std::wstring_view(name, size));
 }
 
 bool UserLanguageIsCzech() { return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_CZECH; }

@@ -106,9 +106,11 @@ std::string DirectoryView::text(int index) const {
   return text::ForDisplayOnOneLine(list_.Entries()[index].name);
 }
 
-void DirectoryView::open(int index) {
-  list_.Open(index);
+std::optional<std::string> DirectoryView::open(int index) {
+  std::optional<std::string> problem = list_.Open(index);
   Refill();
+  if (problem && tell_) tell_(*problem);
+  return problem;
 }
 
 void DirectoryView::show_directory(const std::string& directory) {

@@ -8,7 +8,10 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "hlavni/directory_list.h"
 
@@ -24,8 +27,11 @@ class DirectoryView : public QListWidget {
   std::string text(int index) const;
 
   // Opens entry `index` as a double-click would: the list's directory and the
-  // process's current directory change to it.
-  void open(int index);
+  // process's current directory change to it. One that cannot be opened leaves
+  // both, and gives the message that says why, also to the teller set below.
+  std::optional<std::string> open(int index);
+  // Where a double-click or Return tells that its folder could not be opened.
+  void set_teller(std::function<void(const std::string&)> tell) { tell_ = std::move(tell); }
   // Shows `directory` (absolute) as if it had been opened here.
   void show_directory(const std::string& directory);
 
@@ -40,6 +46,7 @@ class DirectoryView : public QListWidget {
 
   DirectoryList list_;
   QLabel* pathLabel_;
+  std::function<void(const std::string&)> tell_;
 };
 
 }  // namespace qt

@@ -192,6 +192,7 @@ QWidget* QtForm::Create(const ControlDef& def) {
     case ControlKind::DirectoryList: {
       auto* label = static_cast<QLabel*>(widget(PathLabelOf(def.id)));
       auto* list = new DirectoryView(this, os::CurrentDirectory(), label);
+      list->set_teller([this](const std::string& message) { ShowError(message); });
       Style(list, def, QPalette::Text, QPalette::Base);
       QPalette palette = list->palette();
       for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
@@ -257,6 +258,12 @@ void QtForm::ShowMessage(const std::string& text) { ShowMessageBox(text, this); 
 
 void QtForm::ShowError(const std::string& text) {
   ShowMessageBox(text, this, QMessageBox::Critical);
+}
+
+void QtForm::CheckOpenersIn(int milliseconds) {
+  QTimer::singleShot(milliseconds, this, [this] {
+    if (form_ != nullptr) form_->CheckOpeners();
+  });
 }
 
 void QtForm::Close() { close(); }

@@ -45,6 +45,7 @@ class QtForm : public QWidget, public application::MainWindow {
   void ShowDirectory(Control id, const std::string& directory) override;
   void ShowMessage(const std::string& text) override;
   void ShowError(const std::string& text) override;
+  void CheckOpenersIn(int milliseconds) override;
   void Close() override;
 
  protected:

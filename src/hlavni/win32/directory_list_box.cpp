@@ -13,11 +13,13 @@ DirectoryListBox::DirectoryListBox(HWND list, HWND pathLabel)
   Refill();
 }
 
-void DirectoryListBox::OpenSelected() {
+std::optional<std::string> DirectoryListBox::OpenSelected() {
   const LRESULT selected = SendMessageW(list_, LB_GETCURSEL, 0, 0);
-  if (selected == LB_ERR) return;
-  directory_.Open(static_cast<int>(selected));  // a folder that is gone: the list is read anew
+  if (selected == LB_ERR) return std::nullopt;
+  // A folder that is gone: the list is read anew.
+  std::optional<std::string> problem = directory_.Open(static_cast<int>(selected));
   Refill();
+  return problem;
 }
 
 void DirectoryListBox::ShowDirectory(const std::string& directory) {

@@ -5,6 +5,9 @@
 
 #include <windows.h>
 
+#include <optional>
+#include <string>
+
 #include "hlavni/directory_list.h"
 #include "hlavni/form.h"
 
@@ -20,7 +23,8 @@ class DirectoryListBox {
   const std::string& Directory() const { return directory_.Directory(); }
 
   // Opens the selected entry: it becomes the list's and the process's directory.
-  void OpenSelected();
+  // One that cannot be opened leaves both and gives the message that says why.
+  std::optional<std::string> OpenSelected();
   // Shows `directory` (absolute) as if it had been opened here.
   void ShowDirectory(const std::string& directory);
   // Draws one entry (WM_DRAWITEM), its folder glyph at `scale`.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "hlavni/hlavni.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr wchar_t kWindowClass[] = L"TFhlavni";
 constexpr int kFirstId = 100;  // control ids, clear of IDOK and IDCANCEL
 constexpr int kIconResource = 1;
+constexpr UINT_PTR kOpenerTimer = 1;  // the timer of CheckOpenersIn
 // Fixed border, system menu and minimise button.
 constexpr DWORD kWindowStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
@@ -400,6 +402,11 @@ void Win32Form::ShowError(const std::string& text) {
   MessageBoxW(window_, Wide(text).c_str(), Wide(kApplicationTitle).c_str(), MB_OK | MB_ICONERROR);
 }
 
+// The window's one timer: a later call replaces an earlier one.
+void Win32Form::CheckOpenersIn(int milliseconds) {
+  SetTimer(window_, kOpenerTimer, static_cast<UINT>(milliseconds), nullptr);
+}
+
 void Win32Form::Close() { DestroyWindow(window_); }
 
 LRESULT CALLBACK Win32Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -478,6 +485,11 @@ LRESULT Win32Form::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_DROPFILES:
       OnDropFiles(reinterpret_cast<HDROP>(wParam));
       return 0;
+    case WM_TIMER:
+      if (wParam != kOpenerTimer) break;
+      KillTimer(window_, kOpenerTimer);
+      if (form_ != nullptr) form_->CheckOpeners();
+      return 0;
     case WM_DESTROY:
       window_ = nullptr;
       PostQuitMessage(0);
@@ -490,7 +502,7 @@ void Win32Form::OnCommand(int id, int code) {
   if (id == IDOK) {  // Enter, which the dialog manager turns into IDOK
     HWND focus = GetFocus();
     if (DirectoryListBox* list = ListOf(focus)) {
-      list->OpenSelected();
+      if (const std::optional<std::string> problem = list->OpenSelected()) ShowError(*problem);
     } else if (focus != nullptr &&
                (GetWindowLongW(focus, GWL_STYLE) & BS_TYPEMASK) == BS_OWNERDRAW &&
                GetParent(focus) == window_) {
@@ -507,7 +519,9 @@ void Win32Form::OnCommand(int id, int code) {
     // draws must not cancel out (some systems draw it by inverting pixels).
     InvalidateRect(Item(control), nullptr, TRUE);
   } else if (Describe(control).kind == ControlKind::DirectoryList && code == LBN_DBLCLK) {
-    ListOf(Item(control))->OpenSelected();
+    if (const std::optional<std::string> problem = ListOf(Item(control))->OpenSelected()) {
+      ShowError(*problem);
+    }
   }
 }
 
