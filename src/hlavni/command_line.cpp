@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "fotoplet_version.h"
-#include "gallery/texts.h"
+#include "hlavni/texts.h"
 
 namespace {
 

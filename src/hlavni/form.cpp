@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "gallery/settings.h"
-#include "gallery/texts.h"
+#include "hlavni/texts.h"
 
 namespace {
 

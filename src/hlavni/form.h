@@ -17,8 +17,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "gallery/texts.h"  // kApplicationTitle and kUnknownError, which every back end shows
-#include "hlavni/scale.h"   // Rect, and the Scale every place and font passes through
+#include "hlavni/scale.h"  // Rect, and the Scale every place and font passes through
+#include "hlavni/texts.h"  // kApplicationTitle and kUnknownError, which every back end shows
 
 // Every control of TFhlavni, in the order of kControls.
 // clang-format off

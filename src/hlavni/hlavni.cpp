@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "gallery/runs.h"
-#include "gallery/texts.h"
 #include "hlavni/open_folder.h"
+#include "hlavni/texts.h"
 #include "text/utf8.h"
 
 // Tells the user through the window's message box and opens pages with the shell,

@@ -18,10 +18,10 @@
 #include <optional>
 #include <string>
 
-#include "gallery/texts.h"
 #include "hlavni/qt/message_box.h"
 #include "hlavni/qt/qt_form.h"
 #include "hlavni/qt/style.h"
+#include "hlavni/texts.h"
 #include "os/os.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <commctrl.h>
 
-#include "gallery/texts.h"
 #include "hlavni/form.h"
+#include "hlavni/texts.h"
 #include "hlavni/win32/text.h"
 #include "hlavni/win32/win32_form.h"
 
