@@ -342,29 +342,13 @@ TEST(ShortenPath, GivesWayFromTheFront) {
       {"C:\\", 1, '\\', "C:\\"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ShortenPath(c.path, c.width, Characters, c.separator), c.shown)
+    EXPECT_EQ(ShortenPath(c.path, c.width, Characters, c.separator, "..."), c.shown)
         << c.path << " in " << c.width;
   }
-}
-
-// A list shows a name too wide for it cut after a whole character, with "...".
-TEST(EndWithDots, CutsWholeCharacters) {
-  const struct {
-    std::string text;
-    int width;
-    std::string shown;
-  } cases[] = {
-      {"dovolena", 8, "dovolena"},
-      {"dovolena", 7, "dovo..."},
-      {"žluťoučký kůň", 8, "žluťo..."},
-      {"žluťoučký kůň", 4, "ž..."},
-      {"žluťoučký kůň", 3, "..."},
-      {"žluťoučký kůň", 0, "..."},
-      {"", 0, ""},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(EndWithDots(c.text, c.width, Characters), c.shown) << c.text << " in " << c.width;
-  }
+  // With Qt's one-character ellipsis the same room holds more of the path.
+  EXPECT_EQ(ShortenPath("/home/jan/fotky/2004/léto", 18, Characters, '/', "…"),
+            "/…/fotky/2004/léto");
+  EXPECT_EQ(ShortenPath("/a/žluťoučký", 9, Characters, '/', "…"), "…/žluťou…");
 }
 
 }  // namespace

@@ -1,13 +1,11 @@
 // Opening a folder named outside the directory lists: entering it (a file names its
-// folder), the messages when it cannot be, and the paths a drop carries.
+// folder), and the messages when it cannot be.
 #include "hlavni/open_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #ifndef _WIN32
 #include <limits.h>
-#include <sys/utsname.h>
 #include <unistd.h>
 #else
 #include <windows.h>
@@ -18,7 +16,6 @@
 #include "os/wide.h"
 #endif
 #include "test_support.h"
-#include "text/utf8.h"
 
 namespace {
 
@@ -181,67 +178,5 @@ TEST_F(OpenFolder, AFolderWithoutPermissionIsDenied) {
   fs::permissions(temp.path() / "zamčená", fs::perms::owner_all);
 }
 #endif
-
-TEST(PathOfDroppedText, Samples) {
-  const std::optional<std::string> none;
-  struct Case {
-    const char* text;
-    std::optional<std::string> path;
-  } cases[] = {
-      {"file:///home/jana/Obr%C3%A1zky/Dovolen%C3%A1%202024\r\n",
-       "/home/jana/Obrázky/Dovolená 2024"},
-      {"file:///home/jana/fotky\r\nfile:///home/jana/jine\r\n", "/home/jana/fotky"},  // the first
-      {"file:///home/jana/fotky", "/home/jana/fotky"},  // no line break
-      {"file:///home/jana/fotky\n", "/home/jana/fotky"},
-      {"# a comment\r\nfile:///tmp/a\r\n", "/tmp/a"},
-      {"file://localhost/tmp/a", "/tmp/a"},
-      {"file:/tmp/a", "/tmp/a"},
-      {"file:///tmp/%FF%fe%41",
-       "/tmp/\xFF\xFE"
-       "A"},  // any byte, either letter case
-      {"file:///tmp/100%25%20a", "/tmp/100% a"},
-      {"file:///tmp/50%/x%4", "/tmp/50%/x%4"},  // a lone "%" stays
-      {"file:///tmp/a%2Fb", "/tmp/a/b"},
-      {"file:///tmp/a%00b", none},                     // no name holds a NUL byte
-      {"/home/jana/Obrázky\n", "/home/jana/Obrázky"},  // a plain path, as some give
-      {"file://server/share/a", none},                 // another machine
-      {"http://example.org/a.jpg", none},
-      {"smb://server/share", none},
-      {"Dovolená", none},
-      {"", none},
-      {"\r\n", none},
-  };
-  for (const Case& c : cases) EXPECT_EQ(PathOfDroppedText(c.text), c.path) << c.text;
-}
-
-// An address that names this computer by its host name is local, in any letter
-// case, as "localhost" is; a name that only begins or ends like it is another host.
-TEST(PathOfDroppedText, ThisComputersHostNameIsLocal) {
-  const std::string host = os::HostName();
-  ASSERT_FALSE(host.empty());
-#ifndef _WIN32
-  struct utsname system;
-  ASSERT_EQ(uname(&system), 0);
-  EXPECT_EQ(host, system.nodename);
-#endif
-  const std::optional<std::string> none;
-  const std::string upper = text::AsciiUpperCased(host);
-  std::string lower = host;
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-  const struct {
-    std::string text;
-    std::optional<std::string> path;
-  } cases[] = {
-      {"file://" + host + "/home/jana/Fotky\r\n", "/home/jana/Fotky"},
-      {"file://" + upper + "/home/jana/Fotky", "/home/jana/Fotky"},
-      {"file://" + lower + "/tmp/Obr%C3%A1zky", "/tmp/Obrázky"},
-      {"file://" + host + "x/home/jana/Fotky", none},
-      {"file://x" + host + "/home/jana/Fotky", none},
-      {"file://" + host.substr(0, host.size() - 1) + "/home/jana/Fotky", none},
-      {"file://" + host, none},  // no path
-  };
-  for (const auto& c : cases) EXPECT_EQ(PathOfDroppedText(c.text), c.path) << c.text;
-}
 
 }  // namespace

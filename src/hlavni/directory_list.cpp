@@ -97,36 +97,25 @@ void DirectoryList::Read() {
 }
 
 std::string ShortenPath(const std::string& path, int width,
-                        const std::function<int(const std::string&)>& measure, char separator) {
+                        const std::function<int(const std::string&)>& measure, char separator,
+                        const std::string& ellipsis) {
   if (measure(path) <= width) return path;
   auto [root, folders] = SplitPath(path, separator);
-  const std::string dots = "...";
   if (folders.empty()) return root;
   // Drop folders from the front: "/.../c/d", then "/.../d".
   for (std::size_t first = 1; first < folders.size(); ++first) {
-    std::string candidate = root + dots;
+    std::string candidate = root + ellipsis;
     for (std::size_t i = first; i < folders.size(); ++i) candidate += separator + folders[i];
     if (measure(candidate) <= width) return candidate;
   }
   std::string last = folders.back();
-  std::string candidate = dots + separator + last;
+  std::string candidate = ellipsis + separator + last;
   if (measure(candidate) <= width) return candidate;
   // Then the end of the last name, one whole UTF-8 character at a time.
   while (!last.empty()) {
     DropLastCharacter(last);
-    candidate = dots + separator + last + dots;
+    candidate = ellipsis + separator + last + ellipsis;
     if (measure(candidate) <= width) return candidate;
   }
-  return dots;
-}
-
-std::string EndWithDots(const std::string& text, int width,
-                        const std::function<int(const std::string&)>& measure) {
-  if (measure(text) <= width) return text;
-  std::string kept = text;
-  while (!kept.empty()) {
-    DropLastCharacter(kept);
-    if (measure(kept + "...") <= width) return kept + "...";
-  }
-  return "...";
+  return ellipsis;
 }

@@ -48,11 +48,8 @@ class DirectoryList {
 std::pair<std::string, std::vector<std::string>> SplitPath(const std::string& path, char separator);
 
 // `path` (valid UTF-8) shortened to fit `width` as `measure` counts it: leading folders
-// give way to "...", then the root, then the end of the last name.
+// give way to `ellipsis` (the one the toolkit draws elsewhere: "…" or "..."), then the
+// root, then the end of the last name.
 std::string ShortenPath(const std::string& path, int width,
-                        const std::function<int(const std::string&)>& measure, char separator);
-
-// `text` (UTF-8) as it fits `width` as `measure` counts it: whole, or cut after a
-// whole character and ended with "..." (only "..." when nothing more fits).
-std::string EndWithDots(const std::string& text, int width,
-                        const std::function<int(const std::string&)>& measure);
+                        const std::function<int(const std::string&)>& measure, char separator,
+                        const std::string& ellipsis);

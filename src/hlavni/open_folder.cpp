@@ -1,6 +1,6 @@
 #include "hlavni/open_folder.h"
 
-#include "gallery/texts.h"
+#include "hlavni/texts.h"
 #include "text/utf8.h"
 
 namespace {
@@ -29,49 +29,6 @@ std::string FolderHolding(const std::string& path) {
   return folder.substr(0, kept - 1);
 }
 
-// "%XX" as the byte XX; a "%" without two hex digits stays as it is.
-std::string PercentDecoded(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size() && text::HexDigitValue(text[i + 1]) >= 0 &&
-        text::HexDigitValue(text[i + 2]) >= 0) {
-      out += static_cast<char>(text::HexDigitValue(text[i + 1]) * 16 +
-                               text::HexDigitValue(text[i + 2]));
-      i += 2;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
-
-// The local path of one line of a drop, or "" when it names none. A host in the
-// address is this computer when it is "localhost" or this computer's host name, in
-// any letter case, as some file managers write it.
-std::string LocalPath(const std::string& line) {
-  const std::string scheme = "file:";
-  if (line.compare(0, scheme.size(), scheme) == 0) {
-    std::string rest = line.substr(scheme.size());
-    if (rest.compare(0, 2, "//") == 0) {  // an authority: empty or this machine
-      const std::size_t slash = rest.find('/', 2);
-      if (slash == std::string::npos) return "";
-      const std::string host = text::AsciiUpperCased(rest.substr(2, slash - 2));
-      if (!host.empty() && host != "LOCALHOST" && host != text::AsciiUpperCased(os::HostName())) {
-        return "";
-      }
-      rest = rest.substr(slash);
-    }
-    if (rest.empty() || rest[0] != '/') return "";
-    std::string path = PercentDecoded(rest);
-#ifdef _WIN32
-    if (path.size() >= 3 && path[2] == ':') path = path.substr(1);  // "/C:/..." is "C:/..."
-#endif
-    return path.find('\0') == std::string::npos ? path : "";
-  }
-  if (!line.empty() && line[0] == '/') return line;
-  return "";
-}
-
 }  // namespace
 
 std::optional<std::string> EnterFolderOf(const std::string& path) {
@@ -97,20 +54,4 @@ std::string FolderMessage(const std::string& path, os::FolderProblem problem) {
       break;
   }
   return kFolderMessageBefore + text::ForDisplay(path) + kFolderMessageAfter + why;
-}
-
-std::optional<std::string> PathOfDroppedText(const std::string& text) {
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(at, end - at);
-    at = end + 1;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line[0] == '#') continue;  // a comment of text/uri-list
-    const std::string path = LocalPath(line);
-    if (!path.empty()) return path;
-    return std::nullopt;  // the first item names no local file
-  }
-  return std::nullopt;
 }

@@ -19,7 +19,7 @@ namespace {
 constexpr int kLevelRole = Qt::UserRole;
 constexpr int kOpenRole = Qt::UserRole + 1;
 
-// A row: the folder glyph indented by its level, then the name, ended with "..." when
+// A row: the folder glyph indented by its level, then the name, ended with "…" when
 // it does not fit. The selected row is navy with white text, as a native list's.
 class RowDelegate : public QStyledItemDelegate {
  public:
@@ -52,14 +52,13 @@ class RowDelegate : public QStyledItemDelegate {
     painter->drawImage(QPointF(left, glyphTop), glyph);
     const int textLeft = left + kForm.listFolderWidth;
     const QFontMetrics metrics(option.font);
-    const std::string name = EndWithDots(index.data(Qt::DisplayRole).toString().toStdString(),
-                                         option.rect.right() + 1 - 2 - textLeft, WidthIn(metrics));
+    const QString name = RowText(index.data(Qt::DisplayRole).toString(), metrics,
+                                 option.rect.right() + 1 - 2 - textLeft);
     painter->setFont(option.font);
     painter->setPen(ink);
     painter->drawText(QRect(textLeft, option.rect.top(), option.rect.right() + 1 - textLeft,
                             option.rect.height()),
-                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                      QString::fromStdString(name));
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name);
     if (option.state & QStyle::State_HasFocus && view->hasFocus()) {
       QPen dots(ink, 0, Qt::DotLine);
       painter->setPen(dots);
@@ -78,6 +77,10 @@ class RowDelegate : public QStyledItemDelegate {
 };
 
 }  // namespace
+
+QString RowText(const QString& name, const QFontMetrics& metrics, int width) {
+  return metrics.elidedText(name, Qt::ElideRight, width);
+}
 
 DirectoryView::DirectoryView(QWidget* parent, const std::string& directory, QLabel* pathLabel)
     : QListWidget(parent), list_(directory), pathLabel_(pathLabel) {
@@ -137,7 +140,7 @@ void DirectoryView::Refill() {
     const QFontMetrics metrics(pathLabel_->font());
     pathLabel_->setText(QString::fromStdString(
         ShortenPath(text::ForDisplayOnOneLine(list_.Directory()), pathLabel_->width(),
-                    WidthIn(metrics), os::kPathSeparator[0])));
+                    WidthIn(metrics), os::kPathSeparator[0], "…")));
   }
 }
 

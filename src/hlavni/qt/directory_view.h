@@ -6,6 +6,7 @@
 // follows.
 #pragma once
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <functional>
@@ -16,6 +17,10 @@
 #include "hlavni/directory_list.h"
 
 namespace qt {
+
+// A row's name as it fits `width` in the font of `metrics`: whole, or its beginning
+// ended with Qt's ellipsis.
+QString RowText(const QString& name, const QFontMetrics& metrics, int width);
 
 class DirectoryView : public QListWidget {
  public:

@@ -3,11 +3,12 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 
-#include "gallery/texts.h"
 #include "hlavni/form.h"
 #include "hlavni/qt/style.h"
-#include "hlavni/wrap.h"
+#include "hlavni/qt/wrap.h"
+#include "hlavni/texts.h"
 
 namespace qt {
 namespace {
@@ -21,7 +22,16 @@ constexpr int kMostLinesOfOne = 4;
 
 std::string MessageLines(const std::string& text) {
   const QFontMetrics metrics(ToQFont(kDefaultFont));
-  return WrapText(text, kTextWidth, WidthIn(metrics), kMostLinesOfOne);
+  // A line that would take more lines than that is shortened in the middle first, so
+  // that both the start of a long path and what follows it show. Each wrapped line
+  // loses a little at its break: it is shortened to a width less than those lines.
+  QStringList lines = QString::fromStdString(text).split(QLatin1Char('\n'));
+  for (QString& line : lines) {
+    if (metrics.horizontalAdvance(line) > kMostLinesOfOne * kTextWidth) {
+      line = metrics.elidedText(line, Qt::ElideMiddle, (kMostLinesOfOne - 1) * kTextWidth);
+    }
+  }
+  return WrapText(lines.join(QLatin1Char('\n')).toStdString(), kTextWidth, WidthIn(metrics));
 }
 
 void ShowMessageBox(const std::string& text, QWidget* owner, QMessageBox::Icon icon) {

@@ -19,13 +19,13 @@
 #include <cmath>
 #include <optional>
 
-#include "gallery/texts.h"
 #include "hlavni/hlavni.h"
-#include "hlavni/open_folder.h"
 #include "hlavni/pictures.h"
 #include "hlavni/qt/directory_view.h"
+#include "hlavni/qt/drop.h"
 #include "hlavni/qt/message_box.h"
 #include "hlavni/qt/style.h"
+#include "hlavni/texts.h"
 #include "os/os.h"
 
 namespace qt {
@@ -275,20 +275,16 @@ void QtForm::dragEnterEvent(QDragEnterEvent* event) {
 void QtForm::dragMoveEvent(QDragMoveEvent* event) { event->acceptProposedAction(); }
 
 // The drop ends here, at once, so that the file manager's drag is over before a
-// message box can show; what was dropped is handled right after. The addresses are
-// taken as sent, so that a name that is not UTF-8 keeps its bytes, percent-encoded.
+// message box can show; what was dropped is handled right after.
 void QtForm::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
-  const QMimeData* data = event->mimeData();
-  const std::string dropped = data->hasUrls()
-                                  ? data->data(QStringLiteral("text/uri-list")).toStdString()
-                                  : data->text().toStdString();
-  QTimer::singleShot(0, this, [this, dropped] { Dropped(dropped); });
+  const std::optional<std::string> path = LocalPathOfDrop(*event->mimeData());
+  QTimer::singleShot(0, this, [this, path] { Dropped(path); });
 }
 
-void QtForm::Dropped(const std::string& dropped) {
+void QtForm::Dropped(const std::optional<std::string>& path) {
   if (form_ == nullptr) return;
-  if (const std::optional<std::string> path = PathOfDroppedText(dropped)) {
+  if (path) {
     form_->FolderDropped(*path);
   } else {
     form_->NothingLocalDropped();

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "hlavni/application.h"
@@ -56,9 +57,9 @@ class QtForm : public QWidget, public application::MainWindow {
 
  private:
   QWidget* Create(const ControlDef& def);
-  // What a drop on the window handed over (its text/uri-list or its text), once the
-  // drop itself has ended: a local folder or file to open, or nothing local.
-  void Dropped(const std::string& dropped);
+  // What a drop on the window named, once the drop itself has ended: a local folder
+  // or file to open, or nothing local.
+  void Dropped(const std::optional<std::string>& path);
 
   std::array<QWidget*, kControlCount> widgets_{};
   TFhlavni* form_ = nullptr;

@@ -58,7 +58,7 @@ void DirectoryListBox::ShowPath() {
       return static_cast<int>(size.cx);
     };
     shown = ShortenPath(text::ForDisplayOnOneLine(directory_.Directory()), box.right - box.left,
-                        measure, os::kPathSeparator[0]);
+                        measure, os::kPathSeparator[0], "...");  // as DrawText's ellipses
   }
   SetWindowTextW(pathLabel_, Wide(shown).c_str());
 }
