@@ -122,10 +122,6 @@ const char kPathSeparator[] = "\\";
 // Nothing to set up: no Windows write ends the process with a signal.
 void PrepareProcess() {}
 
-// Large pages need a privilege that users do not have: every block from the heap.
-void* AllocateLarge(std::size_t bytes) { return ::operator new(bytes); }
-void FreeLarge(void* block, std::size_t) { ::operator delete(block); }
-
 // Every plain file, whatever its name: the caller keeps the pictures by the program's
 // own rules, so that both platforms pick alike. Read-only and archive count.
 bool ListPlainFiles(const std::string& folder, NameList& names) {
