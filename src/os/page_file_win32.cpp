@@ -1,6 +1,6 @@
-// The page file on Windows: the wide ("...W") functions,
-// with every name and path converted between the program's UTF-8 and UTF-16
-// here, so the program works alike whatever the system's ANSI code page.
+// The page file on Windows: the wide ("...W") functions, with every name and path
+// converted between the program's UTF-8 and UTF-16 here, so the program works
+// alike whatever the system's ANSI code page.
 #include <windows.h>
 
 #include <memory>
