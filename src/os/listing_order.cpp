@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "os/large_block.h"
 #include "text/utf8.h"
 
 namespace os {

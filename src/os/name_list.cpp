@@ -1,7 +1,5 @@
 #include "os/name_list.h"
 
-#include "os/os.h"
-
 namespace os {
 
 void NameList::Clear() {
@@ -19,12 +17,6 @@ std::vector<std::string> NameList::ToVector() const {
   names.reserve(size());
   for (std::string_view name : *this) names.emplace_back(name);
   return names;
-}
-
-std::vector<std::string> ListPlainFiles(const std::string& folder) {
-  NameList names;
-  ListPlainFiles(folder, names);
-  return names.ToVector();
 }
 
 }  // namespace os

@@ -1,5 +1,9 @@
 #include "os/wide.h"
 
+#include <windows.h>
+
+#include <shellapi.h>  // after windows.h, which it needs
+
 #include "text/utf8.h"
 
 namespace os {
@@ -51,6 +55,24 @@ std::string Utf8(std::wstring_view wide) {
     }
   }
   return utf8;
+}
+
+// The wide command line split as the C run-time splits it; argv, in the ANSI code
+// page, would lose every character outside it. A '"' cannot be in a Windows name:
+// one that ends an argument is the quote that a backslash before it escaped, as
+// in "D:\Fotky 2024\", and stands for that backslash.
+std::vector<std::string> SplitCommandLine(const std::wstring& commandLine) {
+  std::vector<std::string> arguments;
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(commandLine.c_str(), &count);
+  if (wide == nullptr) return arguments;
+  for (int i = 1; i < count; ++i) {
+    std::wstring argument = wide[i];
+    if (!argument.empty() && argument.back() == L'"') argument.back() = L'\\';
+    arguments.push_back(Utf8(argument));
+  }
+  LocalFree(wide);
+  return arguments;
 }
 
 }  // namespace os

@@ -14,7 +14,7 @@ std::wstring Wide(std::string_view utf8);
 std::string Utf8(std::wstring_view wide);
 
 // The arguments of a Windows command line after the program's name, split as the C
-// run-time splits them, in UTF-8 (see Arguments in os.h).
+// run-time splits them, in UTF-8 (see Arguments in session.h).
 std::vector<std::string> SplitCommandLine(const std::wstring& commandLine);
 
 }  // namespace os

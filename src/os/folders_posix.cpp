@@ -1,0 +1,132 @@
+// Folders on POSIX systems. A name is the bytes on disk, UTF-8 nearly always;
+// names and paths pass through unconverted.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+
+#include "os/folders.h"
+#include "os/listing_order.h"
+#include "os/located_posix.h"
+
+namespace os {
+namespace {
+
+// opendir() for a path of any length.
+DIR* OpenFolder(const std::string& path) {
+  const int fd = Located(path).Open(O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  DIR* dir = fdopendir(fd);
+  if (dir == nullptr) close(fd);
+  return dir;
+}
+
+bool IsOfType(int dirFd, const dirent& entry, mode_t type) {
+  if (entry.d_type == (type == S_IFDIR ? DT_DIR : DT_REG)) return true;
+  if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return false;
+  struct stat info;  // follows a symbolic link to what it names
+  return fstatat(dirFd, entry.d_name, &info, 0) == 0 && (info.st_mode & S_IFMT) == type;
+}
+
+// The names in `folder` of entries of one file type (S_IFREG, S_IFDIR), listed as
+// NTFS lists them; hidden entries, "." and ".." are left out. Room for the names
+// is reserved from the folder's size, which on most file systems is at least the
+// bytes of its names (an entry takes 16 bytes or more).
+// False when the folder is there but cannot be read; no folder lists nothing.
+bool ListEntries(const std::string& folder, mode_t type, NameList& names) {
+  names.Clear();
+  // Closed however the listing ends: room for the names may run out half-way.
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(OpenFolder(folder), closedir);
+  if (dir == nullptr) return errno == ENOENT || errno == ENOTDIR;
+  struct stat info;
+  if (fstat(dirfd(dir.get()), &info) == 0 && info.st_size > 0) {
+    const std::size_t bytes =
+        std::min<std::size_t>(static_cast<std::size_t>(info.st_size), 64 << 20);
+    names.Reserve(bytes / 16, bytes);
+  }
+  for (;;) {
+    errno = 0;  // readdir's only way of telling its end from a failure
+    const dirent* entry = readdir(dir.get());
+    if (entry == nullptr) break;
+    if (entry->d_name[0] == '.') continue;  // hidden entries, "." and ".."
+    if (!IsOfType(dirfd(dir.get()), *entry, type)) continue;
+    names.Add(entry->d_name);
+  }
+  if (errno != 0) {
+    names.Clear();
+    return false;
+  }
+  PutInListingOrder(names);
+  return true;
+}
+
+// Makes `path` (of any length: a longer one is entered a piece at a time, as the
+// lists enter it) the current directory: 0, or why not (an errno value).
+int Enter(const std::string& path) {
+  const Located at(path);
+  if (at.folder() == AT_FDCWD) return chdir(at.name()) == 0 ? 0 : errno;
+  const int fd = at.Open(O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int error = fchdir(fd) == 0 ? 0 : errno;
+  close(fd);
+  return error;
+}
+
+}  // namespace
+
+const char kPathSeparator[] = "/";
+
+bool ListPlainFiles(const std::string& folder, NameList& names) {
+  return ListEntries(folder, S_IFREG, names);
+}
+
+std::vector<std::string> ListSubfolders(const std::string& folder) {
+  NameList names;
+  ListEntries(folder, S_IFDIR, names);
+  return names.ToVector();
+}
+
+bool CreateFolder(const std::string& path) {
+  const Located at(path);
+  return mkdirat(at.folder(), at.name(), 0777) == 0;
+}
+
+std::string CurrentDirectory() {
+  std::vector<char> buffer(256);
+  while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE) return std::string();
+    buffer.resize(buffer.size() * 2);
+  }
+  return buffer.data();
+}
+
+bool ChangeCurrentDirectory(const std::string& path) { return Enter(path) == 0; }
+
+PathKind KindOf(const std::string& path) {
+  const Located at(path);
+  struct stat info;
+  if (fstatat(at.folder(), at.name(), &info, 0) != 0) return PathKind::Missing;
+  return S_ISDIR(info.st_mode) ? PathKind::Folder : PathKind::Other;
+}
+
+FolderProblem EnterFolder(const std::string& path) {
+  switch (Enter(path)) {
+    case 0:
+      return FolderProblem::Entered;
+    case ENOENT:
+      return FolderProblem::Missing;
+    case ENOTDIR:
+      return FolderProblem::NotAFolder;
+    case EACCES:
+    case EPERM:
+      return FolderProblem::Denied;
+    default:
+      return FolderProblem::Failed;
+  }
+}
+
+}  // namespace os
