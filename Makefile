@@ -47,7 +47,8 @@ windows: deps-test
 	JOBS=$(JOBS) scripts/build-windows
 
 # A test of the 32-bit program that failed under emulation is run once more
-# (tests/scripts/emulated.sh); each such rerun is listed after the tests, passed or not.
+# (tests/scripts/windows/emulated.sh); each such rerun is listed after the tests,
+# passed or not.
 test-windows: windows
 	ctest --preset win64 -j $(JOBS)
 	rm -f build-win32/emulation-reruns.txt
@@ -60,9 +61,9 @@ package: deps-package
 	JOBS=$(JOBS) scripts/package
 
 test-package: deps-test package
-	tests/scripts/deb_check.sh build-package out
-	tests/scripts/windows_zip_check.sh build-package-win32 out
-	tests/scripts/windows_zip_check.sh build-package-win64 out
+	tests/scripts/package/deb_check.sh build-package out
+	tests/scripts/package/windows_zip_check.sh build-package-win32 out
+	tests/scripts/package/windows_zip_check.sh build-package-win64 out
 
 test: test-plain test-sanitized test-windows test-package
 

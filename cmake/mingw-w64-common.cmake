@@ -6,7 +6,7 @@ set(CMAKE_SYSTEM_PROCESSOR ${FOTOPLET_MINGW_TRIPLE})
 # in libwinpthread, which imports GetTickCount64 and so keeps the 32-bit program off
 # Windows XP. GoogleTest makes its Notification from std::mutex, which this model
 # lacks in GCC 12: it gets one made on a Win32 event instead (tests/CMakeLists.txt,
-# tests/gtest_notification.h).
+# tests/support/gtest_notification.h).
 find_program(CMAKE_CXX_COMPILER NAMES ${FOTOPLET_MINGW_TRIPLE}-g++-win32 REQUIRED)
 find_program(CMAKE_C_COMPILER NAMES ${FOTOPLET_MINGW_TRIPLE}-gcc-win32 REQUIRED)
 find_program(CMAKE_RC_COMPILER NAMES ${FOTOPLET_MINGW_TRIPLE}-windres REQUIRED)

@@ -7,7 +7,7 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/script_helpers.sh"
+source "$here/../script_helpers.sh"
 run_in_private_session "$0" "$@"
 
 work=$(mktemp -d)

@@ -7,7 +7,7 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/script_helpers.sh"
+source "$here/../script_helpers.sh"
 
 if [ "${1:-}" = --on-screen ]; then
   program=$2 setting=$3 collapsed=$4 expanded=$5

@@ -10,7 +10,7 @@
 set -euo pipefail
 build=$1
 
-source "$(dirname "$0")/script_helpers.sh"
+source "$(dirname "$0")/../script_helpers.sh"
 use_scratch_folder
 
 root=$work/root

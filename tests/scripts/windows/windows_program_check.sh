@@ -28,7 +28,7 @@ for dll in $dlls; do
 done
 
 # The manifest: the project's own, stored whole as the one a program's start reads.
-source=$tests/../../src/hlavni/win32/fotoplet.manifest
+source=$tests/../../../src/hlavni/win32/fotoplet.manifest
 perl "$tests/pe_resources.pl" --manifest "$program" | cmp -s - "$source" ||
   fail "$program does not hold fotoplet.manifest as its manifest (type 24, id 1)"
 declares() { tr -d '\n' <"$source" | grep -q "$1"; }

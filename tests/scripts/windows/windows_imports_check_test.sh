@@ -6,7 +6,7 @@
 #   windows_imports_check_test.sh
 set -euo pipefail
 tests=$(cd "$(dirname "$0")" && pwd)
-source "$tests/script_helpers.sh"
+source "$tests/../script_helpers.sh"
 use_scratch_folder
 
 # The stand-in prints one DLL's import table as objdump -p does, from $work/table.

@@ -8,7 +8,7 @@ set -euo pipefail
 objdump=$1
 program=$2
 list=${3:-$(dirname "$0")/windows_newer_than_xp.txt}
-source "$(dirname "$0")/script_helpers.sh"
+source "$(dirname "$0")/../script_helpers.sh"
 
 # "dll function" a line, the DLL in lower case; an import by ordinal has no name.
 imports=$("$objdump" -p "$program" | awk '

@@ -6,7 +6,7 @@
 #   win32_scale.sh TESTS.exe     (WINEPREFIX names a prefix for these tests alone)
 set -euo pipefail
 program=$1
-wine_run="$(cd "$(dirname "$0")/../.." && pwd)/scripts/wine-run"
+wine_run="$(cd "$(dirname "$0")/../../.." && pwd)/scripts/wine-run"
 
 failed=
 for dpi in 96 120 144 192; do

@@ -8,7 +8,7 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 out=$2
-tests=$(cd "$(dirname "$0")" && pwd)
+tests=$(cd "$(dirname "$0")/.." && pwd)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -34,10 +34,10 @@ unzip -q "$zip" -d "$work"
 folder=$work/$name
 program=$folder/fotoplet.exe
 
-bash "$tests/windows_program_check.sh" "$objdump" "$program" "$format"
+bash "$tests/windows/windows_program_check.sh" "$objdump" "$program" "$format"
 
 # The version resource: numbers and texts, the icon: the drawn .ico's images.
-resources=$(perl "$tests/pe_resources.pl" "$program")
+resources=$(perl "$tests/windows/pe_resources.pl" "$program")
 grep -qx "fixed $version.0 $version.0 1" <<<"$resources" ||
   fail "the fixed version is not $version: $(grep '^fixed' <<<"$resources")"
 for text in "FileVersion=$version" "ProductVersion=$version" ProductName=Fotoplet \
@@ -47,7 +47,7 @@ done
 icons=$(grep '^icon' <<<"$resources")
 [ "$(cut -d' ' -f2 <<<"$icons" | xargs)" = "16x16 32x32 48x48 256x256" ] ||
   fail "the icon's images are: $icons"
-[ "$icons" = "$(perl "$tests/pe_resources.pl" --ico "$build/src/hlavni/win32/fotoplet.ico")" ] ||
+[ "$icons" = "$(perl "$tests/windows/pe_resources.pl" --ico "$build/src/hlavni/win32/fotoplet.ico")" ] ||
   fail "the program's icon is not the drawn fotoplet.ico"
 
 # The texts: Windows line breaks; the read-me UTF-8 with a byte order mark.
@@ -65,7 +65,7 @@ tr -d '\r' <"$folder/LICENSE.txt" | cmp -s - "$tests/../../LICENSE" || fail "LIC
 
 # The 32-bit program runs under qemu as in its tests (emulated.sh).
 run=()
-[ "$bits" = 64 ] || run=(bash "$tests/emulated.sh")
+[ "$bits" = 64 ] || run=(bash "$tests/windows/emulated.sh")
 WINEPREFIX=$build/wine-gui "${run[@]}" xvfb-run -a -s "-screen 0 1024x768x24" \
-  bash "$tests/win32_smoke.sh" "$program" || fail "the unpacked program did not run under Wine"
+  bash "$tests/windows/win32_smoke.sh" "$program" || fail "the unpacked program did not run under Wine"
 echo "Windows zip check ($name.zip): passed"

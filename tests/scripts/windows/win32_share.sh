@@ -6,8 +6,8 @@
 #   win32_share.sh TESTS.exe      (WINEPREFIX names the Wine prefix to use)
 set -euo pipefail
 tests=$1
-wine_run="$(cd "$(dirname "$0")/../.." && pwd)/scripts/wine-run"
-source "$(dirname "$0")/script_helpers.sh"
+wine_run="$(cd "$(dirname "$0")/../../.." && pwd)/scripts/wine-run"
+source "$(dirname "$0")/../script_helpers.sh"
 use_scratch_folder
 
 server=fotoplet-$$

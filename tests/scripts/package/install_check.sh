@@ -11,7 +11,7 @@ source=$3
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-source "$(dirname "$0")/script_helpers.sh"
+source "$(dirname "$0")/../script_helpers.sh"
 
 root=$work/root
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null

@@ -8,7 +8,7 @@ set -euo pipefail
 build=$1
 out=$2
 
-source "$(dirname "$0")/script_helpers.sh"
+source "$(dirname "$0")/../script_helpers.sh"
 use_scratch_folder
 
 # Under Xvfb (the script runs itself there): the program from the unpacked root opens
@@ -43,7 +43,7 @@ done
 [ -n "$(field Homepage)" ] || fail "no Homepage"
 # The description as the source has it: the summary, then the long text line by line,
 # each after a space, an empty line as " ." (quotes and all).
-source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+source_dir=$(cd "$(dirname "$0")/../../.." && pwd)
 summary=$(sed -n 's/^set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "\(.*\)")$/\1/p' \
   "$source_dir/packaging/CMakeLists.txt")
 [ -n "$summary" ] || fail "no summary found in packaging/CMakeLists.txt"
@@ -118,6 +118,6 @@ done
 # that does not reset when a client leaves, as the end-to-end test needs).
 xvfb=(xvfb-run -a -s "-screen 0 1024x768x24 -noreset")
 "${xvfb[@]}" bash "$0" --window "$root" || fail "the program from the package opened no window"
-"${xvfb[@]}" bash "$(dirname "$0")/gui_end_to_end.sh" "$program" ||
+"${xvfb[@]}" bash "$(dirname "$0")/../linux/gui_end_to_end.sh" "$program" ||
   fail "the program from the package failed its end-to-end test"
 echo "deb check: passed"

@@ -9,9 +9,9 @@
 #   win32_smoke.sh PROGRAM.exe      (WINEPREFIX names the Wine prefix to use)
 set -euo pipefail
 program=$1
-wine_run="$(cd "$(dirname "$0")/../.." && pwd)/scripts/wine-run"
+wine_run="$(cd "$(dirname "$0")/../../.." && pwd)/scripts/wine-run"
 
-source "$(dirname "$0")/script_helpers.sh"
+source "$(dirname "$0")/../script_helpers.sh"
 use_scratch_folder
 WAIT_SECONDS=30  # Wine starts slowly
 

@@ -13,7 +13,7 @@ source_dir=$1
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-source "$(dirname "$0")/script_helpers.sh"
+source "$(dirname "$0")/../script_helpers.sh"
 
 # make run's commands, without running them: the one install-deps call asks for
 # the run set, and the build leaves the tests out.

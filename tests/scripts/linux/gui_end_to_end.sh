@@ -12,7 +12,7 @@
 set -euo pipefail
 program=$1
 
-desktop_entry="$(cd "$(dirname "$0")/../.." && pwd)/packaging/fotoplet.desktop"
+desktop_entry="$(cd "$(dirname "$0")/../../.." && pwd)/packaging/fotoplet.desktop"
 
 work=$(mktemp -d)
 tools=$(mktemp -d)
@@ -25,7 +25,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-source "$(dirname "$0")/script_helpers.sh"
+source "$(dirname "$0")/../script_helpers.sh"
 
 lines_in() { [ -f "$1" ] && [ "$(wc -l <"$1")" -ge "$2" ]; }
 
