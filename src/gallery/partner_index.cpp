@@ -54,11 +54,16 @@ PartnerIndex::PartnerIndex(os::NameList pictures)
   CheckOrder();
 }
 
+// Names whose prefixes differ are in the order of their prefixes, and then of their
+// whole names too; only names that share a prefix are compared whole.
 void PartnerIndex::CheckOrder() {
   for (std::size_t i = 1; i < names_.size() && inOrder_; ++i) {
     names_.Prefetch(i + os::NameList::kAhead);
-    inOrder_ = CompareInListingOrder(names_[i - 1], names_[i], kPrefixLength) <= 0;
+    const int order = CompareInListingOrder(names_[i - 1], names_[i], kPrefixLength);
+    inOrder_ = order <= 0;
+    if (order == 0 && wholeInOrder_) wholeInOrder_ = CompareWhole(names_[i - 1], names_[i]) <= 0;
   }
+  wholeInOrder_ = wholeInOrder_ && inOrder_;
 }
 
 // For prefix length p, a table with open addressing of the pictures at least p + 4
@@ -151,13 +156,6 @@ std::string_view PartnerIndex::Find(std::string_view name) {
 // False when it cannot tell: the pictures are not in the order of their whole
 // names, or the name comes before the one asked last.
 bool PartnerIndex::FindSameByCursor(std::string_view name, std::string_view& found) {
-  if (wholeInOrder_ < 0) {
-    wholeInOrder_ = 1;
-    for (std::size_t i = 1; i < names_.size() && wholeInOrder_; ++i) {
-      names_.Prefetch(i + os::NameList::kAhead);
-      wholeInOrder_ = CompareWhole(names_[i - 1], names_[i]) <= 0;
-    }
-  }
   if (!wholeInOrder_) return false;
   int order = -1;
   const std::size_t start = sameCursor_;

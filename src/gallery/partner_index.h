@@ -47,8 +47,8 @@ class PartnerIndex {
   std::size_t cursor_ = 0;       // where the last name's prefix group begins, or would
   std::vector<Slots> byLength_;  // per prefix length, built when first asked
   Slots wholeNames_;             // by the whole name, built when first asked
-  // Whether names_ is in the order of the whole names (-1 not yet known), and where
-  // the whole-name cursor stands.
-  int wholeInOrder_ = -1;
+  // Whether names_ is in the order of the whole names, and where the whole-name
+  // cursor stands.
+  bool wholeInOrder_ = true;
   std::size_t sameCursor_ = 0;
 };

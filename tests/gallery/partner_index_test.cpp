@@ -86,8 +86,8 @@ TEST(PartnerIndex, FindsWhatAFreshSearchFindsFirst) {
 }
 
 // A run asks in its own folder's listing order, which the index follows with
-// cursors, by prefix and by whole name: asked so, and then out of that order (backwards, repeated, shuffled),
-// each answer is still the fresh search's.
+// cursors, by prefix and by whole name: asked so, and then out of that order (backwards, repeated,
+// shuffled), each answer is still the fresh search's.
 TEST(PartnerIndex, FindsInAndOutOfListingOrder) {
   std::mt19937 random(20270117);
   for (int round = 0; round < 12; ++round) {
@@ -124,21 +124,29 @@ TEST(PartnerIndex, FindsInAndOutOfListingOrder) {
   }
 }
 
-// Pictures listed in no order of their prefixes, as a FAT folder lists them: the
-// table answers every name, asked in any order.
+// Pictures listed in no order of their prefixes, as a FAT folder lists them, or in
+// the order of their prefixes alone: the tables answer every name, asked in any order.
 TEST(PartnerIndex, FindsInAnUnorderedListing) {
   std::mt19937 random(20261216);
-  for (int round = 0; round < 20; ++round) {
+  for (int round = 0; round < 40; ++round) {
     std::vector<std::string> pictures;
     const int count = std::uniform_int_distribution<int>(2, 150)(random);
     for (int i = 0; i < count; ++i) {
       if (std::string name = RandomName(random); IsPicture(name)) pictures.push_back(name);
     }
     std::shuffle(pictures.begin(), pictures.end(), random);
+    if (round % 2) {  // in the order of their prefixes, but not of their whole names
+      std::stable_sort(pictures.begin(), pictures.end(), [](const auto& a, const auto& b) {
+        return os::CompareInListingOrder(a, b, kPrefixLength) < 0;
+      });
+    }
     os::NameList listed;
     for (const std::string& name : pictures) listed.Add(name);
     PartnerIndex index(std::move(listed));
     std::vector<std::string> queries = pictures;
+    std::sort(queries.begin(), queries.end(), [](const auto& a, const auto& b) {
+      return os::CompareInListingOrder(a, b, SIZE_MAX) < 0;
+    });  // asked in a run's order, as the cursors would be
     for (int i = 0; i < 200; ++i) queries.push_back(RandomName(random));
     for (const std::string& query : queries) {
       ASSERT_EQ(index.Find(query), FreshSearch(pictures, query))
@@ -147,6 +155,14 @@ TEST(PartnerIndex, FindsInAnUnorderedListing) {
           << "round " << round << ", query '" << query << "'";
     }
   }
+  // One prefix, its whole names out of order: the one asked for lies after a later one.
+  os::NameList listed;
+  for (const char* name : {"IMG_20240714_2.jpg", "img_20240714_1.jpg", "IMG_20240714_1.jpg"}) {
+    listed.Add(name);
+  }
+  PartnerIndex index(std::move(listed));
+  EXPECT_EQ(index.FindSame("IMG_20240714_1.jpg"), "img_20240714_1.jpg");
+  EXPECT_EQ(index.FindSame("IMG_20240714_2.JPG"), "IMG_20240714_2.jpg");
 }
 
 // Sequences of lookups, each on a fresh index of its folder, with the answer of
