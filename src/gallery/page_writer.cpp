@@ -65,16 +65,6 @@ std::string Footer() {
 
 }  // namespace
 
-// Every character that Windows-1250 holds is written as its byte: the page is
-// Windows-1250 with CR LF line breaks, so that it opens alike in old and new browsers
-// and a Czech gallery is the same bytes on both systems. A character the code page
-// lacks is written as a character reference in text and as percent-encoded UTF-8 in a
-// URL; an invalid byte as U+FFFD in text and percent-encoded as itself in a URL. In
-// names (alt and URL values), '"', '<' and '>' become entities so that a name cannot
-// end its attribute or add markup, and an '&' that would start an entity becomes
-// "&amp;". In URLs, what a browser would read as the end of the path or as an escape
-// is percent-encoded: '#', '?', '\', control bytes, and a '%' that two hex digits
-// follow. Everything else, a lone '%' or a space, stays as it is.
 void AppendPageText(std::string& page, std::string_view value, PageContext context) {
   if (!NeedsEncoding(value, context)) {
     page += value;

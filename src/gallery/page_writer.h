@@ -33,7 +33,16 @@ enum class PageContext {
   kUrl,        // an href or src value
 };
 
-// Appends `value` to `page` in Windows-1250 as `context` needs it (see the definition).
+// Appends `value` to `page` in Windows-1250 as `context` needs it:
+// - a character that Windows-1250 holds is its byte; one it lacks is a character
+//   reference ("&#232;") in text and attributes and percent-encoded UTF-8 ("%C3%A8")
+//   in a URL; a byte that is not UTF-8 is U+FFFD in text and percent-encoded as
+//   itself in a URL;
+// - in attributes and URLs '"', '<' and '>' are entities, and an '&' before an ASCII
+//   letter or '#' is "&amp;", so that a name cannot end its attribute or add markup;
+// - in URLs '#', '?', '\', control bytes and a '%' before two hex digits are
+//   percent-encoded, as a browser would otherwise read them as the end of the path
+//   or an escape. Everything else, a lone '%' or a space, stays as it is.
 void AppendPageText(std::string& page, std::string_view value, PageContext context);
 
 // Writes a page whole or not at all: the page at `path` is replaced only by EndPage,

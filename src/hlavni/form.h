@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "hlavni/scale.h"  // Rect, and the Scale every place and font passes through
+#include "hlavni/scale.h"  // Rect, FontDef, and the Scale every place and font passes through
 #include "hlavni/texts.h"  // kApplicationTitle and kUnknownError, which every back end shows
 
 // Every control of TFhlavni, in the order of kControls.
@@ -75,12 +75,6 @@ constexpr Colour kNavy = 0x000080;
 // that does not set its own font colour never shows the form's silver on its face.
 constexpr Colour kButtonText = 0x000000;
 
-// A font as designed; each back end maps the face onto one it has.
-struct FontDef {
-  const char* face;
-  int height;  // negative: character height in pixels, as the platform's fonts give it
-  bool italic;
-};
 constexpr FontDef kDefaultFont = {"MS Sans Serif", -11, false};
 constexpr FontDef kHeadingFont = {"Comic Sans MS", -40, true};
 

@@ -5,8 +5,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "hlavni/form.h"  // FontDef
-
 Scale::Scale(double factor)
     : factor_(std::isfinite(factor) ? std::clamp(factor, kMinFactor, kMaxFactor) : kMinFactor) {}
 

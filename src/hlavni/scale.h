@@ -1,15 +1,20 @@
-// Screen geometry: a rectangle, a size, and the scale that turns the form table's
+// Screen geometry: a rectangle, a size, a font, and the scale that turns the form table's
 // places, sizes and fonts (designed at 96 dots per inch) into a screen's pixels.
 #pragma once
 
 #include <functional>
 #include <optional>
 
-struct FontDef;  // form.h
-
 // A place or a size in pixels: left and top edges, width and height.
 struct Rect {
   int left, top, width, height;
+};
+
+// A font as designed; each back end maps the face onto one it has.
+struct FontDef {
+  const char* face;
+  int height;  // negative: character height in pixels, as the platform's fonts give it
+  bool italic;
 };
 
 // A window's scale: the dots per inch of its screen over 96. Every place, size and

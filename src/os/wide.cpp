@@ -1,3 +1,5 @@
+// UTF-8 to and from UTF-16 at the edge of the Windows functions, and the wide command
+// line split into UTF-8 arguments.
 #include "os/wide.h"
 
 #include <windows.h>

@@ -1,6 +1,6 @@
-// The POSIX platform layer: names on disk, listing order, letter case and the
-// matcher against glibc, opening with xdg-open, what the page file refuses, and
-// writes that fail half-way.
+// The POSIX platform layer: names on disk, listing order, letter case against
+// glibc, the tests' wildcard search against fnmatch, opening with xdg-open, what
+// the page file refuses, and writes that fail half-way.
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <grp.h>
@@ -143,7 +143,8 @@ TEST(PosixListing, LetterCaseAndCodePageAgreeWithGlibc) {
   iconv_close(cd);
 }
 
-// The matcher against fnmatch(FNM_CASEFOLD) on ASCII names and star patterns.
+// The tests' wildcard search against fnmatch(FNM_CASEFOLD) on ASCII names and star
+// patterns.
 TEST(PosixListing, MatcherAgreesWithFnmatch) {
   std::mt19937 random(7);
   const std::string letters = "aAbBc.*";
