@@ -1,12 +1,12 @@
 // Fotoplet: one window that writes an HTML gallery of phone-camera pictures.
 #include <cstdio>
-#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "hlavni/application.h"
 #include "hlavni/command_line.h"
+#include "hlavni/failure.h"
 #include "hlavni/form.h"
 #include "hlavni/hlavni.h"
 #include "hlavni/open_folder.h"
@@ -50,20 +50,20 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "fotoplet: %s\n", reason.c_str());
     return 1;
   }
-  try {
-    if (folderProblem) application::ShowError(*folderProblem);
-    std::unique_ptr<application::MainWindow> window = application::CreateMainWindow();
-    TFhlavni form(*window);
-    window->Attach(&form);
-    form.FormCreate();
-    window->Show();
-    window->RunMessageLoop();
-  } catch (const std::exception& error) {
-    application::ShowError(error.what());
-    return 1;
-  } catch (...) {
-    application::ShowError(kUnknownError);
-    return 1;
-  }
-  return 0;
+  bool failed = false;
+  ShowingFailures(
+      [&] {
+        if (folderProblem) application::ShowError(*folderProblem);
+        std::unique_ptr<application::MainWindow> window = application::CreateMainWindow();
+        TFhlavni form(*window);
+        window->Attach(&form);
+        form.FormCreate();
+        window->Show();
+        window->RunMessageLoop();
+      },
+      [&](const char* text) {
+        application::ShowError(text);
+        failed = true;
+      });
+  return failed ? 1 : 0;
 }

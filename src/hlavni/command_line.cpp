@@ -4,6 +4,7 @@
 
 #include "fotoplet_version.h"
 #include "hlavni/texts.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -20,11 +21,7 @@ bool IsHelp(const std::string& argument) {
 // Where the character at `column` (counted in characters) of a UTF-8 line begins;
 // npos past its end.
 std::size_t ByteOfColumn(const std::string& line, std::size_t column) {
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if ((static_cast<unsigned char>(line[i]) & 0xC0) == 0x80) continue;  // inside a character
-    if (column-- == 0) return i;
-  }
-  return std::string::npos;
+  return column < text::CharCount(line) ? text::BytesOfChars(line, column) : std::string::npos;
 }
 
 // The terminal's help laid out for a message box. A line indented with spaces is a

@@ -7,7 +7,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 struct DirectoryEntry {
@@ -41,15 +40,9 @@ class DirectoryList {
   int current_ = 0;
 };
 
-// The root of an absolute path, which keeps its separator ("/", "C:\"; with '\' as
-// the separator also a share, "\\server\share\", and the long forms "\\?\C:\" and
-// "\\?\UNC\server\share\"), and the folders below it, one a piece. Empty pieces
-// (doubled or trailing separators) are dropped.
-std::pair<std::string, std::vector<std::string>> SplitPath(const std::string& path, char separator);
-
 // `path` (valid UTF-8) shortened to fit `width` as `measure` counts it: leading folders
 // give way to `ellipsis` (the one the toolkit draws elsewhere: "…" or "..."), then the
-// root, then the end of the last name.
+// root (os::SplitPath finds it), then the end of the last name.
 std::string ShortenPath(const std::string& path, int width,
                         const std::function<int(const std::string&)>& measure, char separator,
                         const std::string& ellipsis);

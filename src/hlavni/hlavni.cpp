@@ -1,10 +1,10 @@
 #include "hlavni/hlavni.h"
 
-#include <exception>
 #include <optional>
 #include <utility>
 
 #include "gallery/runs.h"
+#include "hlavni/failure.h"
 #include "hlavni/open_folder.h"
 #include "hlavni/texts.h"
 #include "text/utf8.h"
@@ -33,28 +33,26 @@ TFhlavni::TFhlavni(FormView& view, Services services)
     : view_(view), services_(std::move(services)) {}
 
 void TFhlavni::Click(Control id) {
-  try {
-    switch (id) {
-      case Control::Bmake:
-        BmakeClick();
-        break;
-      case Control::Bmakehl:
-        BmakehlClick();
-        break;
-      case Control::Bmakehl2:
-        Bmakehl2Click();
-        break;
-      case Control::Bend:
-        BendClick();
-        break;
-      default:
-        break;
-    }
-  } catch (const std::exception& error) {
-    view_.ShowMessage(error.what());
-  } catch (...) {
-    view_.ShowMessage(kUnknownError);
-  }
+  ShowingFailures(
+      [&] {
+        switch (id) {
+          case Control::Bmake:
+            BmakeClick();
+            break;
+          case Control::Bmakehl:
+            BmakehlClick();
+            break;
+          case Control::Bmakehl2:
+            Bmakehl2Click();
+            break;
+          case Control::Bend:
+            BendClick();
+            break;
+          default:
+            break;
+        }
+      },
+      [&](const char* text) { view_.ShowMessage(text); });
 }
 
 // Starts in the collapsed layout; the caption and hint of Bmakehl stay as designed.
@@ -107,27 +105,25 @@ void TFhlavni::ScheduleCheck() {
 void TFhlavni::CheckOpeners() {
   checkScheduled_ = false;
   std::vector<std::string> notOpened;
-  try {
-    const auto now = services_.now();
-    for (auto at = openers_.begin(); at != openers_.end();) {
-      const os::OpenerState state = services_.checkOpener(at->opener);
-      if (state == os::OpenerState::Running) {
-        ++at;
-        continue;
-      }
-      if (state == os::OpenerState::Failed && now - at->started < kOpenerFailureTime) {
-        notOpened.push_back(at->page);
-      }
-      at = openers_.erase(at);
-    }
-    ScheduleCheck();
-    WindowHost host(*this);
-    for (const std::string& page : notOpened) host.NotifyUser(MadeMessage(page));
-  } catch (const std::exception& error) {
-    view_.ShowMessage(error.what());
-  } catch (...) {
-    view_.ShowMessage(kUnknownError);
-  }
+  ShowingFailures(
+      [&] {
+        const auto now = services_.now();
+        for (auto at = openers_.begin(); at != openers_.end();) {
+          const os::OpenerState state = services_.checkOpener(at->opener);
+          if (state == os::OpenerState::Running) {
+            ++at;
+            continue;
+          }
+          if (state == os::OpenerState::Failed && now - at->started < kOpenerFailureTime) {
+            notOpened.push_back(at->page);
+          }
+          at = openers_.erase(at);
+        }
+        ScheduleCheck();
+        WindowHost host(*this);
+        for (const std::string& page : notOpened) host.NotifyUser(MadeMessage(page));
+      },
+      [&](const char* text) { view_.ShowMessage(text); });
 }
 
 void TFhlavni::NothingLocalDropped() { view_.ShowError(kDropNotLocal); }

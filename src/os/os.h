@@ -12,4 +12,5 @@
 #include "os/name_list.h"    // a folder's names in one block of bytes
 #include "os/opener.h"       // opening a document with the user's default program
 #include "os/page_file.h"    // the page written whole or not at all
+#include "os/paths.h"        // a path's root and the folder that holds it
 #include "os/session.h"      // start-up, arguments, texts for the user, host name, language

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "os/scoped_dc.h"
 #include "os/session.h"
 #include "os/text_mode.h"
 #include "os/wide.h"
@@ -21,27 +22,19 @@ std::string AlignedForMessageBox(const std::string& text) {
   NONCLIENTMETRICSW metrics = {};
   metrics.cbSize = sizeof metrics;
   if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return text;
-  HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
-  HDC dc = GetDC(nullptr);
-  if (font == nullptr || dc == nullptr) {
-    if (dc != nullptr) ReleaseDC(nullptr, dc);
-    if (font != nullptr) DeleteObject(font);
-    return text;
-  }
-  HGDIOBJ old = SelectObject(dc, font);
+  const GdiObject<HFONT> font(CreateFontIndirectW(&metrics.lfMessageFont));
+  const ScopedGetDC dc(nullptr);
+  if (font == nullptr || dc == nullptr) return text;
+  const ScopedSelectObject selected(dc, font.get());
   TEXTMETRICW letters = {};
   GetTextMetricsW(dc, &letters);
-  const std::string aligned = text::AlignTabColumns(
+  return text::AlignTabColumns(
       text, 8 * letters.tmAveCharWidth, letters.tmAveCharWidth, [&](const std::string& part) {
         const std::wstring wide = Wide(part);
         SIZE size = {0, 0};
         GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
         return static_cast<int>(size.cx);
       });
-  SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
-  DeleteObject(font);
-  return aligned;
 }
 
 // Standard error or output when the program was given one (redirected to a file or

@@ -1,9 +1,9 @@
 #include "hlavni/win32/directory_list_box.h"
 
 #include "hlavni/win32/paint.h"
-#include "hlavni/win32/scoped_dc.h"
 #include "hlavni/win32/text.h"
 #include "os/os.h"
+#include "os/scoped_dc.h"
 #include "text/utf8.h"
 
 namespace win32 {
@@ -48,8 +48,8 @@ void DirectoryListBox::ShowPath() {
   GetClientRect(pathLabel_, &box);
   std::string shown;
   {  // measured in the label's font; its DC is given back before its text changes
-    const ScopedGetDC dc(pathLabel_);
-    const ScopedSelectObject font(
+    const os::ScopedGetDC dc(pathLabel_);
+    const os::ScopedSelectObject font(
         dc, reinterpret_cast<HFONT>(SendMessageW(pathLabel_, WM_GETFONT, 0, 0)));
     auto measure = [&dc](const std::string& utf8) {
       const std::wstring text = Wide(utf8);
@@ -69,7 +69,7 @@ void DirectoryListBox::Draw(const DRAWITEMSTRUCT& item, COLORREF text, COLORREF 
   HDC dc = item.hDC;
   const bool selected = (item.itemState & ODS_SELECTED) != 0;
   const COLORREF fill = selected ? GetSysColor(COLOR_HIGHLIGHT) : background;
-  const GdiObject<HBRUSH> brush(CreateSolidBrush(fill));
+  const os::GdiObject<HBRUSH> brush(CreateSolidBrush(fill));
   FillRect(dc, &item.rcItem, brush.get());
   if (item.itemID < entries.size()) {
     const DirectoryEntry& entry = entries[item.itemID];

@@ -1,6 +1,6 @@
 #include "hlavni/win32/dpi.h"
 
-#include "hlavni/win32/scoped_dc.h"
+#include "os/scoped_dc.h"
 
 namespace win32 {
 namespace {
@@ -21,7 +21,7 @@ UINT DpiOf(HWND window) {
     const UINT dpi = getDpiForWindow(window);
     if (dpi != 0) return dpi;
   }
-  const int dpi = GetDeviceCaps(ScopedGetDC(nullptr), LOGPIXELSY);
+  const int dpi = GetDeviceCaps(os::ScopedGetDC(nullptr), LOGPIXELSY);
   return dpi > 0 ? static_cast<UINT>(dpi) : 96;
 }
 

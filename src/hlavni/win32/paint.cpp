@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "hlavni/win32/scoped_dc.h"
 #include "hlavni/win32/text.h"
+#include "os/scoped_dc.h"
 
 namespace win32 {
 namespace {
@@ -61,16 +61,17 @@ RECT FocusMarkOf(HDC dc, const RECT& button, const RECT& label, const std::wstri
 
 }  // namespace
 
-GdiObject<HBITMAP> ToBitmap(const Picture& picture) {
+os::GdiObject<HBITMAP> ToBitmap(const Picture& picture) {
   const BITMAPINFO info = InfoOf(picture);
   void* bits = nullptr;
-  GdiObject<HBITMAP> bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  os::GdiObject<HBITMAP> bitmap(
+      CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   if (bitmap == nullptr) return nullptr;
   ToDibRows(picture, static_cast<std::uint8_t*>(bits));
   return bitmap;
 }
 
-Icon ToIcon(const Picture& picture) {
+os::Icon ToIcon(const Picture& picture) {
   BITMAPV5HEADER header = {};
   header.bV5Size = sizeof header;
   header.bV5Width = picture.width;
@@ -84,9 +85,9 @@ Icon ToIcon(const Picture& picture) {
   header.bV5AlphaMask = 0xFF000000;
   void* bits = nullptr;
   // The icon is made of copies: both bitmaps go when this function returns.
-  const GdiObject<HBITMAP> colour(CreateDIBSection(ScopedGetDC(nullptr),
-                                                   reinterpret_cast<BITMAPINFO*>(&header),
-                                                   DIB_RGB_COLORS, &bits, nullptr, 0));
+  const os::GdiObject<HBITMAP> colour(CreateDIBSection(os::ScopedGetDC(nullptr),
+                                                       reinterpret_cast<BITMAPINFO*>(&header),
+                                                       DIB_RGB_COLORS, &bits, nullptr, 0));
   if (colour == nullptr) return nullptr;
   auto* pixels = static_cast<std::uint32_t*>(bits);
   for (size_t i = 0; i < static_cast<size_t>(picture.width) * picture.height; ++i) {
@@ -95,10 +96,10 @@ Icon ToIcon(const Picture& picture) {
     pixels[i] = alpha << 24 | static_cast<std::uint32_t>(p[0]) << 16 |
                 static_cast<std::uint32_t>(p[1]) << 8 | p[2];
   }
-  const GdiObject<HBITMAP> mask(CreateBitmap(picture.width, picture.height, 1, 1, nullptr));
+  const os::GdiObject<HBITMAP> mask(CreateBitmap(picture.width, picture.height, 1, 1, nullptr));
   if (mask == nullptr) return nullptr;
   ICONINFO info = {TRUE, 0, 0, mask.get(), colour.get()};
-  return Icon(CreateIconIndirect(&info));
+  return os::Icon(CreateIconIndirect(&info));
 }
 
 void DrawPicture(HDC dc, int x, int y, const Picture& picture) {

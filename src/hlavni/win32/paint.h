@@ -6,7 +6,7 @@
 
 #include "hlavni/form.h"
 #include "hlavni/pictures.h"
-#include "hlavni/win32/scoped_dc.h"
+#include "os/scoped_dc.h"
 
 namespace win32 {
 
@@ -27,10 +27,10 @@ inline Colour FromColorRef(COLORREF colour) {
 }
 
 // A 24-bit DIB section of a picture; null when it cannot be made.
-GdiObject<HBITMAP> ToBitmap(const Picture& picture);
+os::GdiObject<HBITMAP> ToBitmap(const Picture& picture);
 // An icon of an RGBA picture: a 32-bit colour bitmap with its alpha, and a mask;
 // null when it cannot be made.
-Icon ToIcon(const Picture& picture);
+os::Icon ToIcon(const Picture& picture);
 // Draws `picture` with its top left at (x, y); an RGBA picture's alpha is left out.
 void DrawPicture(HDC dc, int x, int y, const Picture& picture);
 

@@ -9,12 +9,13 @@
 #include <optional>
 #include <vector>
 
+#include "hlavni/failure.h"
 #include "hlavni/hlavni.h"
 #include "hlavni/pictures.h"
 #include "hlavni/win32/dpi.h"
 #include "hlavni/win32/paint.h"
-#include "hlavni/win32/scoped_dc.h"
 #include "hlavni/win32/text.h"
+#include "os/scoped_dc.h"
 #include "os/text_mode.h"
 
 namespace win32 {
@@ -156,7 +157,7 @@ void Win32Form::Apply(const Fit& fit) {
 void Win32Form::SetIcons(UINT dpi) {
   const int sizes[2] = {SystemMetric(SM_CXSMICON, dpi), SystemMetric(SM_CXICON, dpi)};
   for (int which : {ICON_SMALL, ICON_BIG}) {
-    Icon icon = ToIcon(DrawIcon(sizes[which]));
+    os::Icon icon = ToIcon(DrawIcon(sizes[which]));
     if (icon == nullptr) continue;
     SendMessageW(window_, WM_SETICON, which, reinterpret_cast<LPARAM>(icon.get()));
     icons_[which] = std::move(icon);  // the one shown until now destroyed
@@ -275,7 +276,7 @@ void Win32Form::LayOut() {
       place.width = std::max(place.width, TextWidth(Wide(def.text), font));  // fits its text
     }
     if (def.kind == ControlKind::Picture) {  // drawn at the scaled size; sizes the control
-      GdiObject<HBITMAP> picture = ToBitmap(DrawImage1(scale_));
+      os::GdiObject<HBITMAP> picture = ToBitmap(DrawImage1(scale_));
       SendMessageW(control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture.get()));
       picture_ = std::move(picture);  // the one shown until now deleted
     }
@@ -313,8 +314,8 @@ void Win32Form::OnDpiChanged(UINT dpi, const RECT& suggested) {
 }
 
 int Win32Form::TextWidth(const std::wstring& text, const FontDef& font) {
-  const ScopedGetDC dc(window_);
-  const ScopedSelectObject selected(dc, Font(font));
+  const os::ScopedGetDC dc(window_);
+  const os::ScopedSelectObject selected(dc, Font(font));
   SIZE size = {0, 0};
   GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
   return static_cast<int>(size.cx);
@@ -417,14 +418,10 @@ LRESULT CALLBACK Win32Form::WindowProc(HWND window, UINT message, WPARAM wParam,
   }
   auto* form = reinterpret_cast<Win32Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  try {  // no exception may unwind through the system's code that called us
-    return form->OnMessage(window, message, wParam, lParam);
-  } catch (const std::exception& error) {
-    form->ShowMessage(error.what());
-  } catch (...) {
-    form->ShowMessage(kUnknownError);
-  }
-  return 0;
+  LRESULT result = 0;  // no exception may unwind through the system's code that called us
+  ShowingFailures([&] { result = form->OnMessage(window, message, wParam, lParam); },
+                  [&](const char* text) { form->ShowMessage(text); });
+  return result;
 }
 
 LRESULT Win32Form::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -551,7 +548,7 @@ DirectoryListBox* Win32Form::ListOf(HWND control) const {
 }
 
 HBRUSH Win32Form::Brush(Colour colour) {
-  GdiObject<HBRUSH>& brush = brushes_[colour];
+  os::GdiObject<HBRUSH>& brush = brushes_[colour];
   if (brush == nullptr) brush.reset(CreateSolidBrush(ToColorRef(colour)));
   return brush.get();
 }
@@ -560,7 +557,7 @@ HBRUSH Win32Form::Brush(Colour colour) {
 HFONT Win32Form::Font(const FontDef& font) {
   const std::wstring key =
       Wide(font.face) + L"/" + std::to_wstring(font.height) + (font.italic ? L"i" : L"");
-  GdiObject<HFONT>& handle = fonts_[key];
+  os::GdiObject<HFONT>& handle = fonts_[key];
   if (handle == nullptr) {
     handle.reset(CreateFontW(font.height, 0, 0, 0, FW_NORMAL, font.italic, FALSE, FALSE,
                              EASTEUROPE_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,

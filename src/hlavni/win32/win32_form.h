@@ -11,7 +11,7 @@
 
 #include "hlavni/application.h"
 #include "hlavni/win32/directory_list_box.h"
-#include "hlavni/win32/scoped_dc.h"
+#include "os/scoped_dc.h"
 
 class TFhlavni;
 
@@ -106,10 +106,10 @@ class Win32Form : public application::MainWindow {
   std::unique_ptr<DirectoryListBox> high_, low_;
   // What the window and its controls show: deleted once the destructor's body has
   // destroyed the window.
-  std::map<Colour, GdiObject<HBRUSH>> brushes_;
-  std::map<std::wstring, GdiObject<HFONT>> fonts_;
-  GdiObject<HBITMAP> picture_;
-  Icon icons_[2];  // ICON_SMALL, ICON_BIG
+  std::map<Colour, os::GdiObject<HBRUSH>> brushes_;
+  std::map<std::wstring, os::GdiObject<HFONT>> fonts_;
+  os::GdiObject<HBITMAP> picture_;
+  os::Icon icons_[2];  // ICON_SMALL, ICON_BIG
 };
 
 }  // namespace win32

@@ -20,9 +20,9 @@
 #include "hlavni/hlavni.h"
 #include "hlavni/win32/dpi.h"
 #include "hlavni/win32/paint.h"
-#include "hlavni/win32/scoped_dc.h"
 #include "hlavni/win32/text.h"
 #include "os/os.h"
+#include "os/scoped_dc.h"
 #include "test_support.h"
 #include "win32_test_support.h"
 
@@ -158,7 +158,7 @@ TEST_F(Window, OtherWindowsGetTheSystemColoursOfTheirMessage) {
       CreateWindowExW(0, L"EDIT", L"", WS_CHILD, 0, 0, 10, 10, window,
                       reinterpret_cast<HMENU>(INT_PTR{50}), GetModuleHandleW(nullptr), nullptr);
   ASSERT_NE(other, nullptr);
-  const win32::ScopedGetDC dc(window);
+  const os::ScopedGetDC dc(window);
   constexpr COLORREF kUnset = RGB(1, 2, 3);
   std::map<UINT, LRESULT> system;
   for (UINT message : {WM_CTLCOLOREDIT, WM_CTLCOLORSTATIC, WM_CTLCOLORLISTBOX, WM_CTLCOLORBTN}) {
@@ -212,7 +212,7 @@ bool GdiObjectLives(HGDIOBJ object) { return GetObjectType(object) != 0; }
 bool IconLives(HICON icon) {
   ICONINFO info = {};
   if (!GetIconInfo(icon, &info)) return false;
-  const win32::GdiObject<HBITMAP> colour(info.hbmColor), mask(info.hbmMask);  // copies
+  const os::GdiObject<HBITMAP> colour(info.hbmColor), mask(info.hbmMask);  // copies
   return true;
 }
 
@@ -223,7 +223,7 @@ TEST_F(Window, GdiObjectsAndIconsGoWithTheWindow) {
   HWND window = form->Handle();
   std::set<HGDIOBJ> objects;  // the fonts and brushes
   auto collect = [&] {
-    const win32::ScopedGetDC dc(window);
+    const os::ScopedGetDC dc(window);
     for (const ControlDef& def : kControls) {
       if (def.kind != ControlKind::Picture) {  // a picture has no text
         objects.insert(reinterpret_cast<HGDIOBJ>(SendMessageW(Item(def.id), WM_GETFONT, 0, 0)));

@@ -1,6 +1,6 @@
-// A device context, the objects selected into it and the GDI objects and icons the
-// window makes, each given back when its owner's scope ends, so that no return path
-// can leak one.
+// Windows only: a device context, the objects selected into it, and the GDI objects
+// and icons that the window and the message box's measuring make, each given back
+// when its owner's scope ends, so that no return path can leak one.
 #pragma once
 
 #include <windows.h>
@@ -8,7 +8,7 @@
 #include <memory>
 #include <type_traits>
 
-namespace win32 {
+namespace os {
 
 // GetDC(window) for as long as the object lives; the screen's for a null window.
 class ScopedGetDC {
@@ -56,4 +56,4 @@ using GdiObject = std::unique_ptr<std::remove_pointer_t<Handle>, DeleteGdiObject
 // An icon made at run time, destroyed with DestroyIcon when its owner lets it go.
 using Icon = std::unique_ptr<std::remove_pointer_t<HICON>, DestroyIconHandle>;
 
-}  // namespace win32
+}  // namespace os
