@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "fotoplet: %s\n", text::ForTerminal(*folderProblem).c_str());
   }
   std::string reason;
-  if (!application::Initialize(&reason)) {
+  if (!application::Initialize(czech, &reason)) {
     std::fprintf(stderr, "fotoplet: %s\n", reason.c_str());
     return 1;
   }

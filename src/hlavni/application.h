@@ -24,8 +24,9 @@ class MainWindow : public FormView {
   virtual void RunMessageLoop() = 0;
 };
 
-// Connects to the display; false, with a one-line reason, when there is none.
-bool Initialize(std::string* reason);
+// Connects to the display; false, with a one-line reason (in Czech when `czech`, the
+// user's language), when there is none.
+bool Initialize(bool czech, std::string* reason);
 
 std::unique_ptr<MainWindow> CreateMainWindow();
 

@@ -16,7 +16,7 @@ class OnDisplay : public ::testing::Test {
     static bool open = false;
     std::string reason;
     if (!open) {
-      ASSERT_TRUE(open = application::Initialize(&reason)) << reason;
+      ASSERT_TRUE(open = application::Initialize(false, &reason)) << reason;
     }
   }
 };

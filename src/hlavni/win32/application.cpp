@@ -12,7 +12,7 @@
 
 namespace application {
 
-bool Initialize(std::string* reason) {
+bool Initialize(bool, std::string* reason) {  // its one failure has no Czech text
   INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES};  // the tooltips
   if (!InitCommonControlsEx(&controls)) {
     *reason = kNoCommonControls;

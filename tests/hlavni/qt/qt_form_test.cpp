@@ -421,7 +421,7 @@ TEST_F(Window, MessageBoxShowsItsReasonWithOneOkButton) {
 // form's font as the lists, labels, edits and message boxes use it.
 TEST(Fonts, EveryScriptDraws) {
   std::string reason;
-  ASSERT_TRUE(application::Initialize(&reason)) << reason;
+  ASSERT_TRUE(application::Initialize(false, &reason)) << reason;
   const char* names[] = {
       "výlet Šumava Říp",         // Czech
       "Москва летом",             // Cyrillic

@@ -446,7 +446,7 @@ TEST(Win32DirectoryList, OpensWithEnterAndDoubleClick) {
   TempFolder temp(true);
   fs::create_directories(temp.path() / fs::u8path("čtvrtek") / "low");
   std::string reason;
-  ASSERT_TRUE(application::Initialize(&reason));
+  ASSERT_TRUE(application::Initialize(false, &reason));
   auto program = std::make_unique<Program>();
   Win32Form* form = &program->window;
   const std::string start = os::CurrentDirectory();
@@ -483,7 +483,7 @@ TEST(Win32DirectoryList, FoldersOutsideTheCodePage) {
   const std::vector<std::string> names = {"0ab_😀", "0ab_😁", "Дача"};
   for (const std::string& name : names) fs::create_directories(temp.path() / fs::u8path(name));
   std::string reason;
-  ASSERT_TRUE(application::Initialize(&reason));
+  ASSERT_TRUE(application::Initialize(false, &reason));
   auto program = std::make_unique<Program>();
   Win32Form* form = &program->window;
   const std::string start = os::CurrentDirectory();
@@ -603,7 +603,7 @@ TEST(Win32DirectoryList, DroppedFolderOpensInBothLists) {
   fs::create_directories(temp.path() / fs::u8path(trip) / "high");
   testing_support::WriteFile(temp.path() / fs::u8path(trip) / "low", "DSC00001abc.jpg");
   std::string reason;
-  ASSERT_TRUE(application::Initialize(&reason));
+  ASSERT_TRUE(application::Initialize(false, &reason));
   auto program = std::make_unique<Program>();
   Win32Form* form = &program->window;
   EXPECT_TRUE(GetWindowLongW(form->Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
@@ -655,7 +655,7 @@ TEST(Win32DirectoryList, FolderThatCannotBeOpenedIsTold) {
   fs::create_directories(temp.path() / "a");
   fs::create_directories(temp.path() / "pryc");
   std::string reason;
-  ASSERT_TRUE(application::Initialize(&reason));
+  ASSERT_TRUE(application::Initialize(false, &reason));
   auto program = std::make_unique<Program>();
   Win32Form* form = &program->window;
   const std::string start = os::CurrentDirectory();
