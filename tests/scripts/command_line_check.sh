@@ -14,6 +14,7 @@ shift
 runner=("$@")
 
 source "$(dirname "$0")/script_helpers.sh"
+source "$(dirname "$0")/command_line_texts.sh"
 use_scratch_folder
 
 # Runs the program without a display, in an English locale (Wine's too) unless
@@ -33,12 +34,15 @@ run() {
   err=$(tr -d '\r' <"$work/err")
 }
 
-run --version
-[ "$status" -eq 0 ] || fail "--version: status $status"
-[[ "$out" =~ ^Fotoplet\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version: '$out'"
-run --help
-[ "$status" -eq 0 ] || fail "--help: status $status"
-grep -q '^Usage: fotoplet \[--\] \[FOLDER\]$' <<<"$out" || fail "--help: '$out'"
+# The texts every script checks alike.
+run_in_locale() {
+  locale=$1  # English: run's own default, which is Wine's en_US as well
+  [ "$locale" != C.UTF-8 ] || locale=
+  shift
+  run "$@"
+  locale=
+}
+check_command_line_texts run_in_locale ${runner[0]:+windows}
 
 # Wrong command lines: the reason, then the usage; nothing on standard output.
 escape=$'\e'

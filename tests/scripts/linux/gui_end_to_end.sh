@@ -26,6 +26,7 @@ cleanup() {
 trap cleanup EXIT
 
 source "$(dirname "$0")/../script_helpers.sh"
+source "$(dirname "$0")/../command_line_texts.sh"
 
 lines_in() { [ -f "$1" ] && [ "$(wc -l <"$1")" -ge "$2" ]; }
 
@@ -40,27 +41,19 @@ set -e
 [ "$(printf '%s\n' "$message" | wc -l)" -eq 1 ] || fail "no display: '$message'"
 [[ "$message" == fotoplet:* ]] || fail "no display: '$message'"
 
-# --help and --version: on standard output, status 0, no display needed; the help in
-# English, or in Czech under a Czech locale. An unknown option: the usage on standard
-# error, status 2; "--" ends the options.
-version=$(env -u DISPLAY "$program" --version) || fail "--version: exit status $?"
-[[ "$version" =~ ^Fotoplet\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version: '$version'"
-usage=$(env -u DISPLAY LC_ALL=C.UTF-8 "$program" --help) || fail "--help: exit status $?"
-grep -q '^Usage: fotoplet \[--\] \[FOLDER\]$' <<<"$usage" || fail "--help: '$usage'"
-grep -q 'man fotoplet' <<<"$usage" || fail "--help names no manual: '$usage'"
-usage=$(env -u DISPLAY LC_ALL=cs_CZ.UTF-8 "$program" --help 2>/dev/null) ||
-  fail "--help in Czech: exit status $?"
-grep -q '^Použití: fotoplet \[--\] \[SLOŽKA\]$' <<<"$usage" || fail "--help in Czech: '$usage'"
-grep -q 'man -L cs fotoplet' <<<"$usage" || fail "--help in Czech names no manual: '$usage'"
-set +e
-env -u DISPLAY LC_ALL=C.UTF-8 "$program" --bogus >"$work/out" 2>"$work/err"
-status=$?
-set -e
-[ "$status" -eq 2 ] || fail "an unknown option: exit status $status"
-[ ! -s "$work/out" ] || fail "an unknown option printed on standard output"
-[ "$(head -n 1 "$work/err")" = "fotoplet: unknown option '--bogus'" ] || fail "$(cat "$work/err")"
-grep -q '^Usage: fotoplet \[--\] \[FOLDER\]$' "$work/err" || fail "an unknown option: no usage"
-rm -f "$work/out" "$work/err"
+# --help, --version and an unknown option, without a display.
+run_without_display() {
+  local locale=$1
+  shift
+  set +e
+  env -u DISPLAY LC_ALL="$locale" "$program" "$@" >"$work/out" 2>"$work/err"
+  status=$?
+  set -e
+  out=$(cat "$work/out")
+  err=$(cat "$work/err")
+  rm -f "$work/out" "$work/err"
+}
+check_command_line_texts run_without_display
 
 # The start folder: low/ and high/ with one pair and one thumbnail alone;
 # čtvrtek/ another set; výběr/ hand-picked photos whose thumbnails are in čtvrtek/low.

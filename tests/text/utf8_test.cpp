@@ -1,14 +1,12 @@
-// UTF-8 characters, their letter case, Windows-1250, and columns set by tabs.
+// UTF-8 characters and their letter case.
+#include "text/utf8.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
-
-#include "text/cp1250.h"
-#include "text/tab_columns.h"
-#include "text/utf8.h"
 
 namespace {
 
@@ -155,52 +153,6 @@ TEST(Utf8, WordHelpersAgreeWithBytes) {
         ASSERT_EQ(text::IsAscii(text), value < 0x80) << size << " " << at << " " << value;
       }
     }
-  }
-}
-
-// Every byte of the code page back and forth; characters it lacks have no byte.
-TEST(Cp1250, EveryDefinedByteRoundTrips) {
-  int defined = 0;
-  for (int b = 0; b < 256; ++b) {
-    const char32_t code = cp1250::ToUnicode(static_cast<unsigned char>(b));
-    if (code == 0 && b != 0) continue;
-    ++defined;
-    EXPECT_EQ(cp1250::FromUnicode(code), b) << b;
-  }
-  EXPECT_EQ(defined, 251);                                         // five bytes are undefined
-  EXPECT_EQ(cp1250::FromUnicode(0x159), 0xF8);                     // ř
-  EXPECT_EQ(cp1250::FromUnicode(0x16F), 0xF9);                     // ů
-  for (char32_t lacking : {0xE8, 0xF8, 0x436, 0x2713, 0x1F600}) {  // è ø ж ✓ 😀
-    EXPECT_EQ(cp1250::FromUnicode(lacking), -1) << std::hex << lacking;
-  }
-}
-
-// Each table of lines with a tab gets as many tabs as bring its second column to one
-// stop, the first at least `gap` past its widest first column; here a character is 3
-// wide, a stop every 12 (four characters), and "W" is 7 wide.
-TEST(TabColumns, EachTableAlignsAtTheStopPastItsWidestCell) {
-  const auto measure = [](const std::string& text) {
-    int width = 0;
-    for (char c : text) width += c == 'W' ? 7 : 3;
-    return width;
-  };
-  const struct {
-    std::string text;
-    int gap;
-    std::string aligned;
-  } cases[] = {
-      {"no tabs\nat all", 0, "no tabs\nat all"},
-      {"", 0, ""},
-      {"ab\tx\nabcdefg\ty", 0, "ab\t\tx\nabcdefg\ty"},  // 6 and 21: the stop at 24
-      {"abcd\tx\n\ty", 0, "abcd\tx\n\t\ty"},            // exactly at a stop: to the next one
-      {"WW\tx\nabc\ty", 0, "WW\tx\nabc\t\ty"},          // two letters wider than three
-      {"a\tx\nprose\nabcdefghi\ty\n", 0, "a\tx\nprose\nabcdefghi\ty\n"},  // two tables
-      {"a\tx\ty\nabcde\tz", 0, "a\t\tx\ty\nabcde\tz"},      // only the first tab counts
-      {"ab\tx\nabcdefg\ty", 3, "ab\t\t\tx\nabcdefg\t\ty"},  // 21 + 3 reaches 24: to 36
-      {"ab\tx\nabcdef\ty", 3, "ab\t\tx\nabcdef\ty"},        // 18 + 3 stays short of 24
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(text::AlignTabColumns(c.text, 12, c.gap, measure), c.aligned) << c.text;
   }
 }
 

@@ -1,0 +1,104 @@
+// Opening the page on POSIX systems: xdg-open started with the page, and how it ended.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <thread>
+
+#include "os/os.h"
+#include "test_support.h"
+
+namespace {
+
+using testing_support::ReadFile;
+using testing_support::TempFolder;
+namespace fs = std::filesystem;
+
+// xdg-open is started with the page as its one argument; a relative one has "./"
+// before it, so that neither a leading "-" nor letters and a colon (which xdg-open
+// takes for an address) change what it does.
+TEST(PosixOpen, StartsXdgOpenWithThePath) {
+  TempFolder tools;
+  const fs::path record = tools.path() / "record";
+  {
+    std::ofstream script(tools.path() / "xdg-open");
+    script << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" >> '" << record.string() << ".tmp'\n"
+           << "mv '" << record.string() << ".tmp' '" << record.string() << "'\n";
+  }
+  fs::permissions(tools.path() / "xdg-open", fs::perms::owner_all);
+  const std::string oldPath = getenv("PATH");
+  setenv("PATH", (tools.text() + ":" + oldPath).c_str(), 1);
+  struct Case {
+    std::string path, expected;
+  };
+  for (const Case& c :
+       {Case{"-x.htm", "1|./-x.htm|"}, Case{"výlet.htm", "1|./výlet.htm|"},
+        Case{"leto:2024.htm", "1|./leto:2024.htm|"}, Case{"http:x.htm", "1|./http:x.htm|"},
+        Case{"fotky/léto:1.htm", "1|./fotky/léto:1.htm|"}, Case{"/tmp/a b.htm", "1|/tmp/a b.htm|"},
+        Case{"/tmp/leto:2024.htm", "1|/tmp/leto:2024.htm|"}}) {
+    fs::remove(record);
+    const std::optional<os::Opener> opener = os::OpenWithDefaultProgram(c.path);
+    ASSERT_TRUE(opener.has_value()) << c.path;
+    for (int i = 0; i < 500 && !fs::exists(record); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(ReadFile(record), c.expected);
+    while (os::CheckOpener(*opener) == os::OpenerState::Running) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  setenv("PATH", oldPath.c_str(), 1);
+}
+
+// How the opener ends is told: it cannot be started (no xdg-open on the path, or
+// one that cannot be run), or it ends well or with an error (a signal included);
+// told, it is reaped, so that no zombie is left.
+TEST(PosixOpen, TellsHowTheOpenerEnded) {
+  TempFolder tools;
+  const std::string oldPath = getenv("PATH");
+  struct Case {
+    const char* script;  // the body of xdg-open; nullptr: none on the path
+    std::optional<os::OpenerState> state;
+  } cases[] = {
+      {nullptr, std::nullopt},
+      {"exit 0", os::OpenerState::Succeeded},
+      {"/bin/sleep 0.3; exit 0", os::OpenerState::Succeeded},  // the path holds no other tool
+      {"exit 1", os::OpenerState::Failed},
+      {"exit 4", os::OpenerState::Failed},  // xdg-open's "no program for it"
+      {"kill -KILL $$", os::OpenerState::Failed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script ? c.script : "no xdg-open");
+    fs::remove(tools.path() / "xdg-open");
+    if (c.script != nullptr) {
+      std::ofstream(tools.path() / "xdg-open") << "#!/bin/sh\n" << c.script << "\n";
+      fs::permissions(tools.path() / "xdg-open", fs::perms::owner_all);
+    }
+    setenv("PATH", tools.text().c_str(), 1);  // nothing else: no xdg-open of the system
+    const std::optional<os::Opener> opener = os::OpenWithDefaultProgram("index.htm");
+    setenv("PATH", oldPath.c_str(), 1);
+    ASSERT_EQ(opener.has_value(), c.state.has_value());
+    if (!opener) continue;
+    os::OpenerState state = os::CheckOpener(*opener);
+    for (int i = 0; i < 1000 && state == os::OpenerState::Running; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      state = os::CheckOpener(*opener);
+    }
+    EXPECT_EQ(state, *c.state);
+    EXPECT_EQ(waitpid(static_cast<pid_t>(*opener), nullptr, WNOHANG), -1);  // reaped
+    EXPECT_EQ(errno, ECHILD);
+  }
+  // A file named xdg-open that may not be run is no opener either.
+  std::ofstream(tools.path() / "xdg-open") << "#!/bin/sh\nexit 0\n";
+  fs::permissions(tools.path() / "xdg-open", fs::perms::owner_read | fs::perms::owner_write);
+  setenv("PATH", tools.text().c_str(), 1);
+  const std::optional<os::Opener> opener = os::OpenWithDefaultProgram("index.htm");
+  setenv("PATH", oldPath.c_str(), 1);
+  EXPECT_FALSE(opener.has_value());
+}
+
+}  // namespace
