@@ -1,9 +1,11 @@
 #include "hlavni/command_line.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "fotoplet_version.h"
 #include "hlavni/texts.h"
+#include "text/sentence.h"
 #include "text/utf8.h"
 
 namespace {
@@ -18,67 +20,50 @@ bool IsHelp(const std::string& argument) {
   return argument == "--help" || argument == "-h" || (kSlashQuestionIsHelp && argument == "/?");
 }
 
-// Where the character at `column` (counted in characters) of a UTF-8 line begins;
-// npos past its end.
-std::size_t ByteOfColumn(const std::string& line, std::size_t column) {
-  return column < text::CharCount(line) ? text::BytesOfChars(line, column) : std::string::npos;
+// The help for a terminal: a synopsis row's text in the column after its first
+// label, an option's indented by two after the widest option and two spaces, a
+// paragraph as broken into lines.
+std::string ForTerminal(const std::vector<HelpRow>& rows) {
+  std::size_t synopsis = 0, options = 0;
+  for (const HelpRow& row : rows) {
+    if (row.kind == HelpRow::kSynopsis && synopsis == 0) synopsis = text::CharCount(row.label) + 1;
+    if (row.kind == HelpRow::kOption) options = std::max(options, text::CharCount(row.label));
+  }
+  auto padded = [](const char* label, std::size_t width) {
+    const std::size_t length = text::CharCount(label);
+    return label + std::string(width > length ? width - length : 0, ' ');
+  };
+  std::string terminal;
+  for (const HelpRow& row : rows) {
+    if (row.kind == HelpRow::kSynopsis) terminal += padded(row.label, synopsis);
+    if (row.kind == HelpRow::kOption) terminal += "  " + padded(row.label, options + 2);
+    terminal += row.text;
+    terminal += '\n';
+  }
+  return terminal;
 }
 
-// The terminal's help laid out for a message box. A line indented with spaces is a
-// row of its own: an option ("  -h, --help  show ...") becomes the option, a tab and
-// its description; a line indented to a column of the line above it (the second
-// line of the synopsis) is a tab and its text, and the line above is split with a
-// tab at that column. Other lines are prose, joined into one line a paragraph.
-std::string ForBox(const std::string& terminal) {
-  std::vector<std::string> lines;
-  for (std::size_t start = 0; start < terminal.size();) {
-    std::size_t end = terminal.find('\n', start);
-    if (end == std::string::npos) end = terminal.size();
-    lines.push_back(terminal.substr(start, end - start));
-    start = end + 1;
-  }
-  auto indent = [&](std::size_t i) {
-    return i < lines.size() ? lines[i].find_first_not_of(' ') : std::string::npos;
-  };
+// The help for a message box, which breaks the lines itself and aligns tab columns
+// in its own font: each paragraph on one line, a tab after a synopsis row's label
+// and after an option.
+std::string ForBox(const std::vector<HelpRow>& rows) {
   std::string box;
-  bool inProse = false;  // the box's last line is prose that the next may continue
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    const std::size_t at = indent(i);
-    if (at == std::string::npos) {  // an empty line ends a paragraph
-      box += inProse ? "\n\n" : "\n";
-      inProse = false;
-      continue;
+  for (const HelpRow& row : rows) {
+    if (row.kind == HelpRow::kSynopsis || row.kind == HelpRow::kOption) {
+      box += row.label;
+      box += '\t';
     }
-    if (inProse) box += at == 0 ? " " : "\n";
-    inProse = false;
-    // Where the next line's text stands in this one, when it is indented to it.
-    const std::size_t next = indent(i + 1);
-    const std::size_t split =
-        at == 0 && next != std::string::npos && next > 0 && lines[i + 1][next] != '-'
-            ? ByteOfColumn(line, next)
-            : std::string::npos;
-    if (at > 0 && line[at] == '-') {  // an option and its description
-      const std::size_t gap = line.find("  ", at);
-      const std::size_t text = line.find_first_not_of(' ', gap);
-      box += line.substr(at, gap - at) + "\t" + line.substr(text) + "\n";
-    } else if (at > 0) {
-      box += "\t" + line.substr(at) + "\n";
-    } else if (split != std::string::npos && line[split - 1] == ' ') {
-      box += line.substr(0, line.find_last_not_of(' ', split - 1) + 1) + "\t" + line.substr(split) +
-             "\n";
-    } else {
-      box += line;
-      inProse = true;
-    }
+    std::string text = row.text;
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    box += text + '\n';
   }
-  if (inProse) box += "\n";
   return box;
 }
 
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments, bool czech) {
+  const UserTexts& texts = TextsIn(czech);
   CommandLine line;
   bool options = true;
   std::vector<std::string> operands;
@@ -90,29 +75,28 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, bool cze
     } else if (options && argument == "--version") {
       if (line.action == CommandLine::Run) line.action = CommandLine::Version;
     } else if (options && argument.size() > 1 && argument[0] == '-') {
-      return {CommandLine::Wrong, std::nullopt,
-              (czech ? kUnknownOptionBeforeCzech : kUnknownOptionBefore) + argument +
-                  kUnknownOptionAfter};
+      return {CommandLine::Wrong, std::nullopt, text::Fill(texts.unknownOption, {argument})};
     } else {
       operands.push_back(argument);  // "-" alone is a name, as it is to other programs
     }
   }
   if (operands.size() > 1) {
     return {CommandLine::Wrong, std::nullopt,
-            (czech ? kTooManyFoldersCzech : kTooManyFolders) + std::to_string(operands.size())};
+            text::Fill(texts.tooManyFolders, {std::to_string(operands.size())})};
   }
   if (!operands.empty()) line.folder = operands[0];
   return line;
 }
 
 std::string UsageText(bool czech, HelpLayout layout) {
+  const UserTexts& texts = TextsIn(czech);
+  std::vector<HelpRow> rows(texts.help, texts.help + texts.helpRows);
 #ifdef _WIN32
-  const char* manual = czech ? kManualOnWindowsCzech : kManualOnWindows;
+  rows.push_back({HelpRow::kProse, "", texts.manualOnWindows});
 #else
-  const char* manual = czech ? kManualOnLinuxCzech : kManualOnLinux;
+  rows.push_back({HelpRow::kProse, "", texts.manualOnLinux});
 #endif
-  const std::string terminal = std::string(czech ? kUsageCzech : kUsage) + manual + "\n";
-  return layout == HelpLayout::Box ? ForBox(terminal) : terminal;
+  return layout == HelpLayout::Box ? ForBox(rows) : ForTerminal(rows);
 }
 
 std::string VersionText() {

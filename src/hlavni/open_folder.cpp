@@ -1,6 +1,7 @@
 #include "hlavni/open_folder.h"
 
 #include "hlavni/texts.h"
+#include "text/sentence.h"
 #include "text/utf8.h"
 
 std::optional<std::string> EnterFolderOf(const std::string& path) {
@@ -13,7 +14,7 @@ std::optional<std::string> EnterFolderOf(const std::string& path) {
 }
 
 std::string FolderMessage(const std::string& path, os::FolderProblem problem) {
-  const char* why = kFolderFailed;
+  const char* why = kFolderFailed;  // the sentence for `problem`
   switch (problem) {
     case os::FolderProblem::Missing:
       why = kFolderMissing;
@@ -27,5 +28,5 @@ std::string FolderMessage(const std::string& path, os::FolderProblem problem) {
     default:
       break;
   }
-  return kFolderMessageBefore + text::ForDisplay(path) + kFolderMessageAfter + why;
+  return text::Fill(why, {text::ForDisplay(path)});
 }

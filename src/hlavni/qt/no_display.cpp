@@ -5,14 +5,14 @@
 #include <cstdlib>
 
 #include "hlavni/texts.h"
+#include "text/sentence.h"
 
 namespace qt {
 namespace {
 
 std::string NoXDisplay(bool czech) {
   const char* display = std::getenv("DISPLAY");
-  return std::string(czech ? kNoXDisplayCzech : kNoXDisplay) + (display ? display : "") +
-         (czech ? kNameAfterCzech : kNameAfter);
+  return text::Fill(TextsIn(czech).noXDisplay, {display ? display : ""});
 }
 
 std::string NoWaylandSocket(bool czech) {
@@ -20,8 +20,7 @@ std::string NoWaylandSocket(bool czech) {
   std::string socket = name && *name ? name : "wayland-0";
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   if (socket[0] != '/' && runtime && *runtime) socket = std::string(runtime) + "/" + socket;
-  return std::string(czech ? kNoWaylandSocketCzech : kNoWaylandSocket) + socket +
-         (czech ? kNameAfterCzech : kNameAfter);
+  return text::Fill(TextsIn(czech).noWaylandSocket, {socket});
 }
 
 bool Named(const char* variable) {
