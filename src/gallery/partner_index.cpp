@@ -169,9 +169,41 @@ bool PartnerIndex::FindSameByCursor(std::string_view name, std::string_view& fou
   return true;
 }
 
+// A name equal to `name` but for letter case, other than the first in listing
+// order: with the cursor, among the pictures after the one it stands on, which lie
+// side by side; otherwise among the twins, found once.
+std::string_view PartnerIndex::ExactTwin(std::string_view name, bool byCursor) {
+  constexpr std::size_t kWhole = SIZE_MAX;
+  if (byCursor) {
+    for (std::size_t at = sameCursor_ + 1;
+         at < names_.size() && CompareWhole(names_[at], name) == 0; ++at) {
+      if (names_[at] == name) return names_[at];
+    }
+    return {};
+  }
+  if (!twinsFound_) {
+    twinsFound_ = true;
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+      if (Lookup(wholeNames_, names_[i], kWhole).data() != names_[i].data()) {
+        twins_.push_back(names_[i]);
+      }
+    }
+    std::sort(twins_.begin(), twins_.end());
+  }
+  const auto at = std::lower_bound(twins_.begin(), twins_.end(), name);
+  return at != twins_.end() && *at == name ? *at : std::string_view();
+}
+
+// Two names can differ only in letter case on a system that tells them apart.
 std::string_view PartnerIndex::FindSame(std::string_view name) {
-  if (std::string_view found; FindSameByCursor(name, found)) return found;
-  constexpr std::size_t kWhole = SIZE_MAX;  // every character of a name
-  if (wholeNames_.empty()) Fill(wholeNames_, kWhole, 0);
-  return Lookup(wholeNames_, name, kWhole);
+  std::string_view found;
+  const bool byCursor = FindSameByCursor(name, found);
+  if (!byCursor) {
+    constexpr std::size_t kWhole = SIZE_MAX;  // every character of a name
+    if (wholeNames_.empty()) Fill(wholeNames_, kWhole, 0);
+    found = Lookup(wholeNames_, name, kWhole);
+  }
+  if (found.empty() || found == name) return found;
+  const std::string_view exact = ExactTwin(name, byCursor);
+  return exact.empty() ? found : exact;
 }

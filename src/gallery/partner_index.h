@@ -20,8 +20,9 @@ class PartnerIndex {
   explicit PartnerIndex(os::NameList pictures);
 
   std::string_view Find(std::string_view name);
-  // The first picture, in listing order, whose whole name is `name` but for letter
-  // case, or "" when there is none; the name found lives as long as the index.
+  // The picture whose whole name is `name` byte for byte; when there is none, the
+  // first picture, in listing order, whose whole name is `name` but for letter
+  // case; "" when there is neither. The name found lives as long as the index.
   std::string_view FindSame(std::string_view name);
   // False when the folder was there but could not be read.
   bool FolderRead() const { return read_; }
@@ -37,6 +38,7 @@ class PartnerIndex {
   std::string_view Lookup(const Slots& slots, std::string_view key, std::size_t chars) const;
   bool FindByCursor(std::string_view prefix, std::size_t chars, std::string_view& found);
   bool FindSameByCursor(std::string_view name, std::string_view& found);
+  std::string_view ExactTwin(std::string_view name, bool byCursor);
 
   // Pictures of a prefix looked at by the cursor before the table is asked.
   static constexpr std::size_t kCursorSteps = 8;
@@ -51,4 +53,8 @@ class PartnerIndex {
   // cursor stands.
   bool wholeInOrder_ = true;
   std::size_t sameCursor_ = 0;
+  // The pictures that are not the first of their whole name but for letter case,
+  // in byte order; found when first needed.
+  std::vector<std::string_view> twins_;
+  bool twinsFound_ = false;
 };

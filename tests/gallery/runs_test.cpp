@@ -161,6 +161,27 @@ TEST(LowHighRun, OwnPhotoFirstMatchesGolden) {
       }));
 }
 
+#ifndef _WIN32  // names that differ only in letter case, which Windows folders cannot hold
+// A photo named byte for byte as its thumbnail comes before its case twin, which
+// comes first in the folder; a thumbnail without an exact photo takes the first twin.
+TEST(LowHighRun, ExactNameBeforeItsCaseTwin) {
+  TempFolder here(true);
+  WriteFile("low", "dsc_0001.jpg");
+  WriteFile("low", "Dsc_0002.jpg");
+  for (const char* high : {"DSC_0001.JPG", "dsc_0001.jpg", "DSC_0002.JPG", "dsc_0002.jpg"}) {
+    WriteFile("high", high);
+  }
+  RecordingHost host;
+  MakeGalleryLowHigh(Quiet(), host);
+  EXPECT_EQ(
+      Entries("index.htm"),
+      (std::vector<std::string>{
+          "<a href=\"high/dsc_0001.jpg\"> <img src=\"low/dsc_0001.jpg\" alt=\"dsc_0001.jpg\"></a>",
+          "<a href=\"high/DSC_0002.JPG\"> <img src=\"low/Dsc_0002.jpg\" alt=\"Dsc_0002.jpg\"></a>",
+      }));
+}
+#endif
+
 // The high-to-low run keeps pairing by the prefix alone: a photo whose thumbnail
 // of the same name is not the first of its prefix links to that first one.
 TEST(HighLowRun, PairsByPrefixEvenWhenItsOwnNameIsThere) {

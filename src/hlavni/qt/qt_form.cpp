@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "hlavni/hlavni.h"
@@ -141,7 +142,9 @@ QWidget* QtForm::Create(const ControlDef& def) {
       edit->setFrame(def.framed);
       edit->setTextMargins(0, 0, 0, 0);
       edit->setContentsMargins(0, 0, 0, 0);
-      if (def.maxLength > 0) edit->setMaxLength(def.maxLength);
+      // Without a limit of its own an edit holds all that is typed or pasted, not
+      // the 32,767 characters a QLineEdit holds by default.
+      edit->setMaxLength(def.maxLength > 0 ? def.maxLength : std::numeric_limits<int>::max());
       edit->setAcceptDrops(false);  // a drop is a folder to open
       Style(edit, def, QPalette::Text, QPalette::Base);
       made = edit;

@@ -254,7 +254,8 @@ HWND Win32Form::CreateControl(const ControlDef& def) {
       nullptr);
   switch (def.kind) {
     case ControlKind::Edit:
-      if (def.maxLength > 0) SendMessageW(control, EM_LIMITTEXT, def.maxLength, 0);
+      // 0 is the largest limit an edit has; without it an edit holds 32,767 characters.
+      SendMessageW(control, EM_LIMITTEXT, def.maxLength, 0);
       break;
     case ControlKind::CheckBox:
       SendMessageW(control, BM_SETCHECK, def.checked ? BST_CHECKED : BST_UNCHECKED, 0);
