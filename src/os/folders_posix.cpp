@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <optional>
 
 #include "os/folders.h"
 #include "os/listing_order.h"
@@ -25,23 +26,33 @@ DIR* OpenFolder(const std::string& path) {
   return dir;
 }
 
-bool IsOfType(int dirFd, const dirent& entry, mode_t type) {
+// Whether `entry` is of `type`, a symbolic link followed to what it names; a
+// link to nothing, or to what may not be reached, is not. Nothing when the entry
+// itself cannot be examined (a folder that may be read but not searched).
+std::optional<bool> IsOfType(int dirFd, const dirent& entry, mode_t type) {
   if (entry.d_type == (type == S_IFDIR ? DT_DIR : DT_REG)) return true;
   if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return false;
-  struct stat info;  // follows a symbolic link to what it names
-  return fstatat(dirFd, entry.d_name, &info, 0) == 0 && (info.st_mode & S_IFMT) == type;
+  struct stat info;
+  if (fstatat(dirFd, entry.d_name, &info, 0) == 0) return (info.st_mode & S_IFMT) == type;
+  if (fstatat(dirFd, entry.d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 || errno == ENOENT) {
+    return false;  // a link that leads nowhere it may go, or an entry removed meanwhile
+  }
+  return std::nullopt;
 }
 
 // The names in `folder` of entries of one file type (S_IFREG, S_IFDIR), listed as
 // NTFS lists them; hidden entries, "." and ".." are left out. Room for the names
 // is reserved from the folder's size, which on most file systems is at least the
 // bytes of its names (an entry takes 16 bytes or more).
-// False when the folder is there but cannot be read; no folder lists nothing.
+// False when the folder is there but cannot be read, or its entries cannot be
+// examined (it may be read but not searched: its names would be listed, but not
+// every entry's type); no folder lists nothing.
 bool ListEntries(const std::string& folder, mode_t type, NameList& names) {
   names.Clear();
   // Closed however the listing ends: room for the names may run out half-way.
   const std::unique_ptr<DIR, int (*)(DIR*)> dir(OpenFolder(folder), closedir);
   if (dir == nullptr) return errno == ENOENT || errno == ENOTDIR;
+  if (faccessat(dirfd(dir.get()), ".", X_OK, AT_EACCESS) != 0) return false;
   struct stat info;
   if (fstat(dirfd(dir.get()), &info) == 0 && info.st_size > 0) {
     const std::size_t bytes =
@@ -53,8 +64,12 @@ bool ListEntries(const std::string& folder, mode_t type, NameList& names) {
     const dirent* entry = readdir(dir.get());
     if (entry == nullptr) break;
     if (entry->d_name[0] == '.') continue;  // hidden entries, "." and ".."
-    if (!IsOfType(dirfd(dir.get()), *entry, type)) continue;
-    names.Add(entry->d_name);
+    const std::optional<bool> ofType = IsOfType(dirfd(dir.get()), *entry, type);
+    if (!ofType) {
+      names.Clear();
+      return false;
+    }
+    if (*ofType) names.Add(entry->d_name);
   }
   if (errno != 0) {
     names.Clear();
