@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -263,9 +264,13 @@ void QtForm::ShowError(const std::string& text) {
   ShowMessageBox(text, this, QMessageBox::Critical);
 }
 
-void QtForm::CheckOpenersIn(int milliseconds) {
-  QTimer::singleShot(milliseconds, this, [this] {
-    if (form_ != nullptr) form_->CheckOpeners();
+// The descriptor is let go by the notifier before TFhlavni closes it.
+void QtForm::WatchOpener(os::Opener opener) {
+  auto* notifier = new QSocketNotifier(static_cast<qintptr>(opener), QSocketNotifier::Read, this);
+  connect(notifier, &QSocketNotifier::activated, this, [this, notifier, opener] {
+    notifier->setEnabled(false);
+    notifier->deleteLater();
+    if (form_ != nullptr) form_->OpenerEnded(opener);
   });
 }
 
