@@ -95,8 +95,8 @@ void MakeGallery(const GallerySettings& settings, Describe describe, RunHost& ho
     // The high-to-low run's page links into "low" and "high" beside it: made where
     // missing, once the page is there; a failure to make them is ignored.
     try {
-      os::CreateFolder(run.walked + os::kPathSeparator + std::string(kLowFolder));
-      os::CreateFolder(run.walked + os::kPathSeparator + std::string(kHighFolder));
+      os::CreateFolder(os::InFolder(run.walked, std::string(kLowFolder)));
+      os::CreateFolder(os::InFolder(run.walked, std::string(kHighFolder)));
     } catch (const std::bad_alloc&) {
     }
   }
@@ -152,9 +152,8 @@ void MakeGalleryHighLow(const GallerySettings& settings, const std::string& high
         run.possible = !highDir.empty() && !lowDir.empty();
         // Nor is the page put where the run must make one of its folders.
         run.possible = run.possible && !TakesPlaceOfFolder(settings.fileName);
-        run.page = highDir.empty()
-                       ? settings.fileName
-                       : os::StoredName(highDir + os::kPathSeparator + settings.fileName);
+        run.page = highDir.empty() ? settings.fileName
+                                   : os::StoredName(os::InFolder(highDir, settings.fileName));
         run.walked = highDir;
         run.partners = lowDir;
         return run;

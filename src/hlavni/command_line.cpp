@@ -8,13 +8,20 @@
 namespace {
 
 #ifdef _WIN32
-constexpr bool kSlashQuestionIsHelp = true;  // how Windows programs are asked for help
+// How Windows programs are asked for help ("/?", "-?", "/h", "/help", any letter
+// case); and several folders dropped on the program's icon open the first, as a
+// drop on its window does.
+constexpr bool kOnWindows = true;
 #else
-constexpr bool kSlashQuestionIsHelp = false;  // a name like any other
+constexpr bool kOnWindows = false;  // "/?" a name like any other; one folder at most
 #endif
 
 bool IsHelp(const std::string& argument) {
-  return argument == "--help" || argument == "-h" || (kSlashQuestionIsHelp && argument == "/?");
+  if (argument == "--help" || argument == "-h") return true;
+  if (!kOnWindows) return false;
+  std::string lower = argument;
+  for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  return lower == "/?" || lower == "-?" || lower == "/h" || lower == "/help";
 }
 
 // Where the character at `column` (counted in characters) of a UTF-8 line begins;
@@ -26,6 +33,9 @@ std::size_t ByteOfColumn(const std::string& line, std::size_t column) {
   }
   return std::string::npos;
 }
+
+// Whether a help line's text that begins with `first` is an option ("-h", "/?").
+bool IsOption(char first) { return first == '-' || first == '/'; }
 
 // The terminal's help laid out for a message box. A line indented with spaces is a
 // row of its own: an option ("  -h, --help  show ...") becomes the option, a tab and
@@ -58,10 +68,10 @@ std::string ForBox(const std::string& terminal) {
     // Where the next line's text stands in this one, when it is indented to it.
     const std::size_t next = indent(i + 1);
     const std::size_t split =
-        at == 0 && next != std::string::npos && next > 0 && lines[i + 1][next] != '-'
+        at == 0 && next != std::string::npos && next > 0 && !IsOption(lines[i + 1][next])
             ? ByteOfColumn(line, next)
             : std::string::npos;
-    if (at > 0 && line[at] == '-') {  // an option and its description
+    if (at > 0 && IsOption(line[at])) {  // an option and its description
       const std::size_t gap = line.find("  ", at);
       const std::size_t text = line.find_first_not_of(' ', gap);
       box += line.substr(at, gap - at) + "\t" + line.substr(text) + "\n";
@@ -100,7 +110,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, bool cze
       operands.push_back(argument);  // "-" alone is a name, as it is to other programs
     }
   }
-  if (operands.size() > 1) {
+  if (operands.size() > 1 && !kOnWindows) {
     return {CommandLine::Wrong, std::nullopt,
             (czech ? kTooManyFoldersCzech : kTooManyFolders) + std::to_string(operands.size())};
   }
@@ -114,7 +124,9 @@ std::string UsageText(bool czech, HelpLayout layout) {
 #else
   const char* manual = czech ? kManualOnLinuxCzech : kManualOnLinux;
 #endif
-  const std::string terminal = std::string(czech ? kUsageCzech : kUsage) + manual + "\n";
+  const char* windowsHelp = kOnWindows ? (czech ? kWindowsHelpCzech : kWindowsHelp) : "";
+  const std::string terminal = std::string(czech ? kUsageCzech : kUsage) + windowsHelp +
+                               (czech ? kUsageOptionsCzech : kUsageOptions) + manual + "\n";
   return layout == HelpLayout::Box ? ForBox(terminal) : terminal;
 }
 

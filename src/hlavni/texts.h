@@ -66,7 +66,8 @@ inline constexpr char kUsage[]               =
     "folders low/ and high/, which the page's links point into.\n"
     "\n"
     "Options:\n"
-    "  -h, --help  show this help and exit\n"
+    "  -h, --help  show this help and exit\n";
+inline constexpr char kUsageOptions[]        =
     "  --version   show the version and exit\n"
     "  --          end of the options: a FOLDER after it may begin with '-'\n"
     "\n";
@@ -86,10 +87,14 @@ inline constexpr char kUsageCzech[]          =
     "odkazy stránky.\n"
     "\n"
     "Volby:\n"
-    "  -h, --help  vypíše tuto nápovědu a skončí\n"
+    "  -h, --help  vypíše tuto nápovědu a skončí\n";
+inline constexpr char kUsageOptionsCzech[]   =
     "  --version   vypíše verzi a skončí\n"
     "  --          konec voleb: SLOŽKA za ním smí začínat znakem „-“\n"
     "\n";
+// On Windows, between the help's option and the others.
+inline constexpr char kWindowsHelp[]         = "  /?          the same as --help\n";
+inline constexpr char kWindowsHelpCzech[]    = "  /?          totéž co --help\n";
 inline constexpr char kManualOnWindows[]     =
     "CTIMNE.txt beside fotoplet.exe tells more, in Czech.";
 inline constexpr char kManualOnWindowsCzech[] =

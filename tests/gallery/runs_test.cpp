@@ -282,6 +282,39 @@ TEST(HighLowRun, PageMatchesGoldenAndFoldersAreCreated) {
   EXPECT_EQ(host.opened, std::vector<std::string>{page});
 }
 
+// A folder that ends in its separator, as a drive's root does in the lists
+// ("C:\\"): the page is named with one separator before its name wherever it is
+// shown or used, and the folders are made beside it.
+TEST(HighLowRun, FolderEndingInItsSeparatorKeepsOne) {
+  TempFolder root;
+  const fs::path chosen = root.path() / "chosen";
+  WriteFile(chosen, "IMG_0001.jpg");
+  const std::string page = chosen.string() + os::kPathSeparator + "index.htm";
+  for (const bool open : {false, true}) {
+    GallerySettings settings = Quiet();
+    settings.openWhenDone = open;
+    RecordingHost host;
+    MakeGalleryHighLow(settings, chosen.string() + os::kPathSeparator, root.text(), host);
+    if (open) {
+      EXPECT_EQ(host.opened, std::vector<std::string>{page});
+    } else {
+      EXPECT_EQ(host.messages, std::vector<std::string>{"Galerie " + page + " vytvorena"});
+    }
+  }
+  EXPECT_TRUE(fs::is_directory(chosen / "low"));
+  EXPECT_TRUE(fs::is_directory(chosen / "high"));
+  const struct {
+    std::string folder, name, path;
+  } joins[] = {
+      {"C:" + std::string(os::kPathSeparator), "index.htm",
+       "C:" + std::string(os::kPathSeparator) + "index.htm"},
+      {"/", "index.htm", "/index.htm"},
+      {"fotky", "index.htm", "fotky" + std::string(os::kPathSeparator) + "index.htm"},
+      {"fotky/", "low", "fotky/low"},
+  };
+  for (const auto& join : joins) EXPECT_EQ(os::InFolder(join.folder, join.name), join.path);
+}
+
 TEST(HighLowRun, SameFolderOnBothSidesAndLetterCase) {
   TempFolder root;
   const fs::path both = root.path() / "both";
