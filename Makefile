@@ -46,9 +46,9 @@ test-sanitized: deps-test
 windows: deps-test
 	JOBS=$(JOBS) scripts/build-windows
 
-# A test of the 32-bit program that failed under emulation is run once more
-# (tests/scripts/windows/emulated.sh); each such rerun is listed after the tests,
-# passed or not.
+# A test of the 32-bit program that failed under emulation is run once more (the
+# win32 test preset's repeat; tests/scripts/windows/emulated.sh notes it); each such
+# rerun is listed after the tests, passed or not.
 test-windows: windows
 	ctest --preset win64 -j $(JOBS)
 	rm -f build-win32/emulation-reruns.txt

@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Runs one test of the 32-bit Windows program. Wine runs it in its 32-bit loader,
-# which this machine runs under qemu (scripts/install-deps test registers i386
-# programs with the kernel's binfmt_misc): each try has a time limit, and a test
-# that fails under emulation is run once more. The rerun is said in the test's
-# output and noted in FOTOPLET_RERUNS, which make test prints after the tests; a
-# second failure fails the test.
+# Runs one try of a test of the 32-bit Windows program. Wine runs it in its 32-bit
+# loader, which this machine runs under qemu (scripts/install-deps test registers
+# i386 programs with the kernel's binfmt_misc). The try has a time limit; a failed
+# try is said in the test's output and noted in FOTOPLET_RERUNS, and CTest runs a
+# failed test once more (the win32 test preset's repeat), which make test lists
+# after the tests. A failed try ends only what it started (timeout ends its own
+# process group): the prefix's wineserver, which other tests share, runs on.
 #   emulated.sh COMMAND [ARGUMENT...]
-#   FOTOPLET_TEST_LIMIT  seconds a try may take (default 180)
-#   FOTOPLET_RERUNS      the file a rerun is noted in (none: not noted)
-#   WINEPREFIX           the test's Wine prefix: what a failed try leaves running in
-#                        it is ended
+#   FOTOPLET_TEST_LIMIT  seconds the try may take (default 180)
+#   FOTOPLET_TEST_NAME   the test's name, for the notes (default: the command's)
+#   FOTOPLET_RERUNS      the file a failed try and its rerun are noted in (none: not noted)
 # Where the kernel has no binfmt_misc at all, nothing can run a 32-bit program: the
 # test is skipped (exit 77) with a line saying why.
 set -uo pipefail
@@ -26,30 +26,30 @@ if ! grep -qsx enabled "$binfmt/qemu-i386"; then
   exit 1
 fi
 
-what="${*##*/}"
-what="${what:0:200}${FOTOPLET_LOCALE:+ in $FOTOPLET_LOCALE}"
-try() {
-  timeout --kill-after=10 "$limit" "$@"
-  local status=$?
-  if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
-    echo "emulated: $what did not end within the limit of $limit s" >&2
-  fi
-  if [ "$status" -ne 0 ] && [ -n "${WINEPREFIX:-}" ]; then
-    /usr/lib/wine/wineserver -k 2>/dev/null || true
-  fi
-  return "$status"
-}
+what=${FOTOPLET_TEST_NAME:-${*##*/}}
+what=${what:0:200}
+notes=${FOTOPLET_RERUNS:-/dev/null}
+# Whether this test failed before in this run: then this try is its rerun.
+rerun=
+grep -qF -- "$what: failed (" "$notes" 2>/dev/null && rerun=1
 
-try "$@" && exit 0
+timeout --kill-after=10 "$limit" "$@"
 status=$?
-echo "emulated: $what failed under emulation (exit $status); running it once more" >&2
-[ -z "${FOTOPLET_RERUNS:-}" ] ||
-  echo "$(date +%T) $what: failed (exit $status), rerun" >>"$FOTOPLET_RERUNS"
-try "$@" && {
-  echo "emulated: $what passed when rerun" >&2
-  [ -z "${FOTOPLET_RERUNS:-}" ] || echo "$(date +%T) $what: passed when rerun" >>"$FOTOPLET_RERUNS"
+if [ "$status" -eq 0 ]; then
+  if [ -n "$rerun" ]; then
+    echo "emulated: $what passed when rerun" >&2
+    echo "$(date +%T) $what: passed when rerun" >>"$notes"
+  fi
   exit 0
-}
-status=$?
-[ -z "${FOTOPLET_RERUNS:-}" ] || echo "$(date +%T) $what: failed again (exit $status)" >>"$FOTOPLET_RERUNS"
+fi
+if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+  echo "emulated: $what did not end within the limit of $limit s" >&2
+fi
+if [ -n "$rerun" ]; then
+  echo "emulated: $what failed again under emulation (exit $status)" >&2
+  echo "$(date +%T) $what: failed again (exit $status)" >>"$notes"
+else
+  echo "emulated: $what failed under emulation (exit $status); CTest runs it once more" >&2
+  echo "$(date +%T) $what: failed (exit $status), rerun" >>"$notes"
+fi
 exit "$status"

@@ -29,7 +29,7 @@ fit() {
   else
     xprop -root -remove _NET_WORKAREA
   fi
-  wineserver -k 2>/dev/null || true # Wine reads the work area when it starts
+  wineserver -k 2>/dev/null || true # Wine reads the work area when it starts (the prefix is these tests' alone)
   FOTOPLET_TEST_DPI=$dpi FOTOPLET_TEST_WORK_AREA=$area "$wine_run" "$program" \
     --gtest_filter='FitsScreen.*' || failed+=" $dpi${area:+ in $area}"
 }

@@ -10,6 +10,9 @@ wine_run="$(cd "$(dirname "$0")/../../.." && pwd)/scripts/wine-run"
 source "$(dirname "$0")/../script_helpers.sh"
 use_scratch_folder
 
+# The link goes into a made prefix only: a dosdevices/ folder there before Wine makes
+# the prefix would keep Wine from making its C: drive.
+"$wine_run" --make || fail "the Wine prefix $WINEPREFIX could not be made"
 server=fotoplet-$$
 links="$WINEPREFIX/dosdevices/unc/$server"
 mkdir -p "$links"
