@@ -222,8 +222,15 @@ bool PageFile::Commit() {
   handle_ = -1;
   const bool flushed = FlushFileBuffers(file) != 0;
   const bool closed = CloseHandle(file) != 0;
+  // Given before as well: not every ReplaceFileW (Wine's) carries them over.
+  const DWORD old = GetFileAttributesW(target.c_str());
+  const DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                     FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+  if (old != INVALID_FILE_ATTRIBUTES && (old & kept) != 0) {
+    SetFileAttributesW(temporary.c_str(), old & kept);
+  }
   if (flushed && closed) {
-    if (GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    if (old == INVALID_FILE_ATTRIBUTES) {
       if (MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) return true;
     } else if (ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
                             REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {

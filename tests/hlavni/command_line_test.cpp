@@ -179,7 +179,12 @@ TEST(CommandLine, UsageLaidOutForABox) {
       return single;
     };
     EXPECT_EQ(words(box), words(terminal));
-    EXPECT_EQ(std::count(box.begin(), box.end(), '\n'), 12) << box;  // 9 lines, 3 empty
+#ifdef _WIN32
+    const int newlines = 13;  // with "/?" among the options
+#else
+    const int newlines = 12;  // 9 lines, 3 empty
+#endif
+    EXPECT_EQ(std::count(box.begin(), box.end(), '\n'), newlines) << box;
     EXPECT_EQ(box.substr(box.size() - 2), ".\n");
   }
 }
