@@ -21,6 +21,7 @@ names=$(cut -d' ' -f3 "$out/SHA256SUMS" | LC_ALL=C sort | xargs)
 # without git there, the sources' time is given as the first build took it.
 rm -rf "$second"
 mkdir -p "$second/elsewhere/sources"
+second=$(cd "$second" && pwd)
 copy=$(cd "$second/elsewhere/sources" && pwd)
 (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard | tar --null -T - -c) |
   tar -x -C "$copy"
