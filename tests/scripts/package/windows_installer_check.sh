@@ -42,9 +42,11 @@ expected=$work/zip/fotoplet-$version-$arch
 settle() { /usr/lib/wine/wineserver -w 2>/dev/null || wineserver -w; }
 # The prefix's files, and its registry without the times Wine notes in it.
 files() { (cd "$prefix/drive_c" && find . | LC_ALL=C sort); }
-# (DriverDateData: the time Wine's start noted for each driver.)
+# (Wine's own notes aside: the time its start noted for each driver, and the host's
+# fonts, which it lists as programs first use them.)
 registry() {
   sed -e 's/^\(\[.*\]\) [0-9]*$/\1/' -e '/^#time=/d' -e '/^"DriverDateData"=/d' \
+    -e '/^"[^"]*"="Z:\\\\usr\\\\share\\\\fonts\\\\/d' \
     "$prefix/system.reg" "$prefix/user.reg"
 }
 keys() { grep -h '^\[' "$prefix/user.reg" "$prefix/system.reg" | sed 's/\] [0-9]*$/]/' | LC_ALL=C sort; }
@@ -56,7 +58,9 @@ export_key() {
 }
 
 rm -rf "$prefix" "$prefix.lock"
-"$wine_run" cmd /c exit
+# No debugger for a program that crashes while the prefix is made (under qemu some
+# do): it would wait, and keep the prefix from settling.
+WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d" "$wine_run" cmd /c exit
 # The shell opens .htm pages with winebrowser, and winebrowser starts the first of
 # its "Browsers" it finds: here a stand-in that records what it was given.
 cat >"$work/browser" <<STANDIN
@@ -74,7 +78,9 @@ registry >"$work/registry-before"
 keys >"$work/keys-before"
 # The default value of the folders' "shell" keys names their default verb.
 folder_defaults() {
-  for class in Directory Folder; do "$wine_run" reg query "HKCR\\$class\\shell" /ve 2>&1 || true; done
+  for class in Directory Folder; do
+    echo "$class: $(export_key "HKCR\\$class\\shell" | awk '/^\[/ && ++keys > 1 { exit } /^@=/')"
+  done
 }
 folder_default=$(folder_defaults)
 
