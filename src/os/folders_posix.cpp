@@ -35,7 +35,8 @@ bool IsOfType(int dirFd, const dirent& entry, mode_t type) {
 // The names in `folder` of entries of one file type (S_IFREG, S_IFDIR), listed as
 // NTFS lists them; hidden entries, "." and ".." are left out. Room for the names
 // is reserved from the folder's size, which on most file systems is at least the
-// bytes of its names (an entry takes 16 bytes or more).
+// bytes of its names (an entry takes 16 bytes or more), and for twice as many
+// spans, the sort's room.
 // False when the folder is there but cannot be read; no folder lists nothing.
 bool ListEntries(const std::string& folder, mode_t type, NameList& names) {
   names.Clear();
@@ -46,7 +47,7 @@ bool ListEntries(const std::string& folder, mode_t type, NameList& names) {
   if (fstat(dirfd(dir.get()), &info) == 0 && info.st_size > 0) {
     const std::size_t bytes =
         std::min<std::size_t>(static_cast<std::size_t>(info.st_size), 64 << 20);
-    names.Reserve(bytes / 16, bytes);
+    names.Reserve(bytes / 16 * 2, bytes);
   }
   for (;;) {
     errno = 0;  // readdir's only way of telling its end from a failure

@@ -77,6 +77,12 @@ class NameList {
   // the list by its spans, leaving the bytes where they are.
   Span SpanAt(std::size_t i) const { return spans_[i]; }
   void PutAt(std::size_t i, Span span) { spans_[i] = span; }
+  // Makes the list `count` spans long (new ones empty) and returns their room: a sort
+  // makes its items there, past the list's own, and cuts the list back after.
+  Span* Resize(std::size_t count) {
+    spans_.resize(count);
+    return spans_.data();
+  }
 
  private:
   LargeVector<char> bytes_;

@@ -13,3 +13,4 @@
 #include "os/opener.h"       // opening a document with the user's default program
 #include "os/page_file.h"    // the page written whole or not at all
 #include "os/session.h"      // start-up, arguments, texts for the user, host name, language
+#include "os/worker.h"       // work on a thread of its own
