@@ -8,8 +8,9 @@
 
 namespace os {
 
-// Starts `work` on a thread of its own; where no thread can be started, the work
-// is done at once, before the constructor returns. Wait (or the destructor) waits
+// Starts `work` on a thread of its own; where the process may run on one processor
+// alone (a second thread would only take turns with this one) or no thread can be
+// started, the work is done at once, before the constructor returns. Wait (or the destructor) waits
 // for it to end. Memory the work uses must outlive the Worker.
 class Worker {
  public:

@@ -8,6 +8,15 @@
 #include "os/worker.h"
 
 namespace os {
+namespace {
+
+bool SeveralProcessors() {
+  DWORD_PTR process = 0, system = 0;
+  if (!GetProcessAffinityMask(GetCurrentProcess(), &process, &system)) return true;
+  return (process & (process - 1)) != 0;  // more than one bit set
+}
+
+}  // namespace
 
 struct Worker::Thread {
   HANDLE handle = nullptr;
@@ -18,6 +27,10 @@ struct Worker::Thread {
 };
 
 Worker::Worker(std::function<void()> work) : work_(std::move(work)) {
+  if (!SeveralProcessors()) {
+    Run();
+    return;
+  }
   thread_ = std::make_unique<Thread>();
   const uintptr_t handle = _beginthreadex(nullptr, 0, &Thread::Start, this, 0, nullptr);
   if (handle == 0) {  // no thread to be had

@@ -7,19 +7,15 @@
 
 namespace {
 
-// The work runs beside its caller: it can wait for the caller, which it could not
-// if it ran before the constructor returned.
-TEST(Worker, RunsBesideItsCallerAndIsWaitedFor) {
-  std::atomic<bool> callerWent{false};
-  bool workSawCaller = false;
+// The work is done, beside the caller or (on one processor) before it goes on, by
+// the time Wait returns.
+TEST(Worker, TheWorkIsDoneWhenWaitReturns) {
+  std::atomic<long> sum{0};
   os::Worker worker([&] {
-    while (!callerWent) {
-    }
-    workSawCaller = true;
+    for (long i = 1; i <= 100000; ++i) sum += i;
   });
-  callerWent = true;
   worker.Wait();
-  EXPECT_TRUE(workSawCaller);
+  EXPECT_EQ(sum, 5000050000L);
 }
 
 TEST(Worker, WaitThrowsWhatTheWorkThrew) {
