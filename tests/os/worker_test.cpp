@@ -10,12 +10,12 @@ namespace {
 // The work is done, beside the caller or (on one processor) before it goes on, by
 // the time Wait returns.
 TEST(Worker, TheWorkIsDoneWhenWaitReturns) {
-  std::atomic<long> sum{0};
+  std::atomic<long long> sum{0};
   os::Worker worker([&] {
-    for (long i = 1; i <= 100000; ++i) sum += i;
+    for (long long i = 1; i <= 100000; ++i) sum += i;
   });
   worker.Wait();
-  EXPECT_EQ(sum, 5000050000L);
+  EXPECT_EQ(sum, 5000050000LL);
 }
 
 TEST(Worker, WaitThrowsWhatTheWorkThrew) {
