@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,13 +36,18 @@ Outcome WritePage(const Run& run, const GallerySettings& settings, std::string& 
   if (!run.possible) return Outcome::kPageNotWritten;
   GalleryPageWriter page;
   if (!page.BeginPage(run.page, settings)) return Outcome::kPageNotWritten;
+  // The two folders are read at once: the partner folder, and its index made, on a
+  // thread of its own while this one reads the walked folder.
+  std::optional<PartnerIndex> partners;
+  os::Worker indexing([&] { partners.emplace(run.partners); });
   os::NameList pictures;
-  if (!ListPictures(run.walked, pictures)) {
+  const bool walkedRead = ListPictures(run.walked, pictures);
+  indexing.Wait();
+  if (!walkedRead) {
     unreadable = run.walked;
     return Outcome::kFolderUnreadable;
   }
-  PartnerIndex partners(run.partners);  // read only when the walked folder could be
-  if (!partners.FolderRead()) {
+  if (!partners->FolderRead()) {
     unreadable = run.partners;
     return Outcome::kFolderUnreadable;
   }
@@ -49,11 +55,11 @@ Outcome WritePage(const Run& run, const GallerySettings& settings, std::string& 
   for (std::string_view picture : pictures) {
     if (run.lowHigh) {
       // The thumbnail's own photo, by its very name, before any other of its prefix.
-      std::string_view high = partners.FindSame(picture);
-      if (high.empty()) high = partners.Find(picture);
+      std::string_view high = partners->FindSame(picture);
+      if (high.empty()) high = partners->Find(picture);
       PairLowHigh(picture, high, entry);
     } else {
-      PairHighLow(picture, partners.Find(picture), entry);
+      PairHighLow(picture, partners->Find(picture), entry);
     }
     page.WriteEntry(entry);
   }
