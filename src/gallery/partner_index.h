@@ -1,5 +1,6 @@
-// A partner folder's pictures read once, to find each picture's partner in it
-// (see pairing.h) without a search of the folder per picture.
+// A partner folder's pictures read once, so that FindPartner (gallery/pairing.h)
+// finds each picture's partner in it without a search of the folder per picture:
+// the index answers the two look-ups the pairing rule is made of.
 #pragma once
 
 #include <cstddef>
@@ -19,10 +20,10 @@ class PartnerIndex {
   // The pictures given, in listing order (as a system lists a folder).
   explicit PartnerIndex(os::NameList pictures);
 
-  std::string_view Find(std::string_view name);
-  // The picture whose whole name is `name` byte for byte; when there is none, the
-  // first picture, in listing order, whose whole name is `name` but for letter
-  // case; "" when there is neither. The name found lives as long as the index.
+  std::string_view Find(std::string_view name);  // the pairing rule's rule 2
+  // The pairing rule's rule 1: the picture whose whole name is `name` byte for byte; when there is
+  // none, the first picture, in listing order, whose whole name is `name` but for letter case; ""
+  // when there is neither. The name found lives as long as the index.
   std::string_view FindSame(std::string_view name);
   // False when the folder was there but could not be read.
   bool FolderRead() const { return read_; }

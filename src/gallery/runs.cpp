@@ -54,12 +54,9 @@ Outcome WritePage(const Run& run, const GallerySettings& settings, std::string& 
   PageEntry entry;
   for (std::string_view picture : pictures) {
     if (run.lowHigh) {
-      // The thumbnail's own photo, by its very name, before any other of its prefix.
-      std::string_view high = partners->FindSame(picture);
-      if (high.empty()) high = partners->Find(picture);
-      PairLowHigh(picture, high, entry);
+      PairLowHigh(picture, FindPartner(*partners, picture, PartnerRule::kOwnNameFirst), entry);
     } else {
-      PairHighLow(picture, partners->Find(picture), entry);
+      PairHighLow(picture, FindPartner(*partners, picture, PartnerRule::kPrefixOnly), entry);
     }
     page.WriteEntry(entry);
   }
