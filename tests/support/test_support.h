@@ -38,9 +38,12 @@ namespace fs = std::filesystem;
 class TempFolder {
  public:
   explicit TempFolder(bool enter = false) {
+    // A name no other test has, even one of a second program running at the same
+    // time in the same temporary folder (the suites run once per locale at once).
     std::random_device random;
-    path_ = fs::temp_directory_path() / ("fotoplet-test-" + std::to_string(random()));
-    fs::create_directories(path_);
+    do {
+      path_ = fs::temp_directory_path() / ("fotoplet-test-" + std::to_string(random()));
+    } while (!fs::create_directory(path_));
     if (enter) {
       previous_ = fs::current_path();
       fs::current_path(path_);
