@@ -1,18 +1,20 @@
 # Thin entry points; CMake does the building, with the builds its presets name
-# (CMakePresets.json: run, build, sanitize, win32, win64).
+# (CMakePresets.json: run, build, sanitize, tsan, win32, win64).
 #   make run      installs what building and running need, builds the program
 #                 alone (in build-run/, apart from the tests' build/), and starts it.
 #   make test     installs everything the tests need, builds, and runs every test
-#                 twice: plainly and under AddressSanitizer + UndefinedBehaviorSanitizer;
+#                 twice: plainly and under AddressSanitizer + UndefinedBehaviorSanitizer,
+#                 and the tests without a window under ThreadSanitizer;
 #                 cross-builds the Windows program (32 and 64 bits) and runs its tests
-#                 under Wine (the 32-bit ones under qemu too); makes the three packages
-#                 and checks them.
+#                 under Wine (the 32-bit ones under qemu too); makes the packages,
+#                 checks them (the installer installed, used and removed under Wine),
+#                 and makes them again elsewhere to check that they are reproducible.
 #   make package  installs what packaging needs, builds the three programs without
-#                 their tests and makes fotoplet_<version>_amd64.deb and the Windows
-#                 zips in out/.
+#                 their tests and makes fotoplet_<version>_amd64.deb, the Windows
+#                 zips and the Windows installer in out/, with their SHA256SUMS.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps-run deps-package deps-test build-run run build test test-plain test-sanitized test-windows \
+.PHONY: deps-run deps-package deps-test build-run run build test test-plain test-sanitized test-tsan test-windows \
 	test-package windows package clean
 
 deps-run:
@@ -43,6 +45,11 @@ test-sanitized: deps-test
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 
+test-tsan: deps-test
+	cmake --preset tsan
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan -j $(JOBS)
+
 windows: deps-test
 	JOBS=$(JOBS) scripts/build-windows
 
@@ -60,13 +67,21 @@ test-windows: windows
 package: deps-package
 	JOBS=$(JOBS) scripts/package
 
+# The installer under Wine, in a prefix of the check's own: a 64-bit Windows, in
+# Czech. (The check also takes a 32-bit Windows, win32, which runs wholly under qemu
+# here; its window does not yet open reliably there.) Then the packages made a
+# second time, elsewhere, compared byte for byte.
+xvfb_run = xvfb-run -a -s "-screen 0 1024x768x24"
 test-package: deps-test package
 	tests/scripts/package/deb_check.sh build-package out
 	tests/scripts/package/windows_zip_check.sh build-package-win32 out
 	tests/scripts/package/windows_zip_check.sh build-package-win64 out
+	WINEPREFIX=$(CURDIR)/build-package-win64/wine-installer timeout 300 $(xvfb_run) \
+	  bash tests/scripts/package/windows_installer_check.sh out win64
+	JOBS=$(JOBS) timeout 1800 tests/scripts/package/reproducible_check.sh out build-reproduce
 
-test: test-plain test-sanitized test-windows test-package
+test: test-plain test-sanitized test-tsan test-windows test-package
 
 clean:
-	rm -rf build build-run build-sanitize build-win32 build-win64 build-package build-package-win32 \
-	  build-package-win64 out
+	rm -rf build build-run build-sanitize build-tsan build-win32 build-win64 build-package \
+	  build-package-win32 build-package-win64 build-reproduce out

@@ -50,7 +50,8 @@ struct Listing {
   const char* name;
   const char* command;
 };
-const Listing kListings[] = {{"ListingLsU", "ls -U low high"},
+const Listing kListings[] = {{"Floor", "the floor: low and high read"},
+                             {"ListingLsU", "ls -U low high"},
                              {"ListingFind", "find low high -name '*.jpg'"}};
 
 struct GalleryRun {
@@ -104,19 +105,22 @@ double Figures::Counter(const std::string& name, std::size_t size,
 void PrintSummary(const Figures& figures, const std::vector<std::size_t>& sizes) {
   std::printf(
       "\nMedians. A run is timed inside a process of its own; \"whole process\" is that\n"
-      "process from start to exit, the one compared with ls -U and find.\n");
-  std::printf("\n%9s  %-28s %10s %12s %14s %12s %8s %8s\n", "pictures", "run", "per run",
-              "per picture", "whole process", "peak memory", "/ ls -U", "/ find");
+      "process from start to exit, the one compared with the floor (low and high read\n"
+      "with getdents64, nothing more), ls -U and find.\n");
+  std::printf("\n%9s  %-28s %10s %12s %14s %12s %8s %8s %8s\n", "pictures", "run", "per run",
+              "per picture", "whole process", "peak memory", "/ floor", "/ ls -U", "/ find");
   for (std::size_t n : sizes) {
+    const double floor = figures.Seconds("Floor", n);
     const double ls = figures.Seconds("ListingLsU", n);
     const double find = figures.Seconds("ListingFind", n);
     for (const GalleryRun& run : kRuns) {
       const double inside = figures.Seconds(run.name, n);
       const double whole = figures.Counter(run.name, n, "whole_s");
-      std::printf("%9s  %-28s %10s %12s %14s %12s %8s %8s\n", Count(n).c_str(), run.label,
+      std::printf("%9s  %-28s %10s %12s %14s %12s %8s %8s %8s\n", Count(n).c_str(), run.label,
                   Time(inside).c_str(), Time(inside / n).c_str(), Time(whole).c_str(),
                   Number(figures.Counter(run.name, n, "peak_MiB"), "%.1f MiB").c_str(),
-                  Number(whole / ls, "%.2fx").c_str(), Number(whole / find, "%.2fx").c_str());
+                  Number(whole / floor, "%.2fx").c_str(), Number(whole / ls, "%.2fx").c_str(),
+                  Number(whole / find, "%.2fx").c_str());
     }
     const double direct = figures.Seconds("OneSearchPerPicture", n);
     if (!std::isnan(direct)) {
@@ -132,22 +136,27 @@ void PrintSummary(const Figures& figures, const std::vector<std::size_t>& sizes)
     }
   }
 
-  // A run's growth from 10,000 to 100,000 pictures is held against the listing's
-  // own, which the file system sets: both as whole processes, the only way `ls`
+  // A run's growth from one size to the next is held against the floor's own,
+  // which the file system sets: both as whole processes, the only way the floor
   // can be timed. The growth of the run alone, as it timed itself, is shown too.
-  auto growth = [&](const char* name) {
-    return figures.Seconds(name, 100000) / figures.Seconds(name, 10000);
+  auto growth = [&](const char* name, std::size_t from, std::size_t to) {
+    return figures.Seconds(name, to) / figures.Seconds(name, from);
   };
-  auto wholeGrowth = [&](const char* name) {
-    return figures.Counter(name, 100000, "whole_s") / figures.Counter(name, 10000, "whole_s");
+  auto wholeGrowth = [&](const char* name, std::size_t from, std::size_t to) {
+    return figures.Counter(name, to, "whole_s") / figures.Counter(name, from, "whole_s");
   };
-  const double listingGrowth = growth("ListingLsU");
-  std::printf("\n100,000 over 10,000 pictures, ls -U low high: %s\n",
-              Number(listingGrowth, "%.1fx").c_str());
-  for (const GalleryRun& run : kRuns) {
-    std::printf("100,000 over 10,000 pictures, %s run: %s as a whole process, %s alone\n",
-                run.label, Number(wholeGrowth(run.name), "%.1fx").c_str(),
-                Number(growth(run.name), "%.1fx").c_str());
+  std::printf("\n");
+  for (std::size_t i = 1; i < sizes.size(); ++i) {
+    const std::size_t from = sizes[i - 1], to = sizes[i];
+    const std::string sizesText = Count(to) + " over " + Count(from) + " pictures";
+    std::printf("%s, the floor: %s; ls -U low high: %s\n", sizesText.c_str(),
+                Number(growth("Floor", from, to), "%.1fx").c_str(),
+                Number(growth("ListingLsU", from, to), "%.1fx").c_str());
+    for (const GalleryRun& run : kRuns) {
+      std::printf("%s, %s run: %s as a whole process, %s alone\n", sizesText.c_str(), run.label,
+                  Number(wholeGrowth(run.name, from, to), "%.1fx").c_str(),
+                  Number(growth(run.name, from, to), "%.1fx").c_str());
+    }
   }
   for (std::size_t n : sizes) {
     const double direct = figures.Seconds("OneSearchPerPicture", n);
@@ -157,17 +166,24 @@ void PrintSummary(const Figures& figures, const std::vector<std::size_t>& sizes)
   }
 
   std::printf("\n");
-  const double ls = figures.Seconds("ListingLsU", 100000);
-  for (const GalleryRun& run : kRuns) {
-    Goal(std::string("100,000 pictures, ") + run.label + " within 1.5x the time of ls -U low high",
-         figures.Counter(run.name, 100000, "whole_s") / ls, 1.5, "%.2fx");
+  for (std::size_t n : {100000, 1000000}) {
+    const double floor = figures.Seconds("Floor", n);
+    for (const GalleryRun& run : kRuns) {
+      Goal(Count(n) + " pictures, " + run.label + " within 1.5x the time of the floor",
+           figures.Counter(run.name, n, "whole_s") / floor, 1.5, "%.2fx");
+    }
   }
+  const double floorGrowth = growth("Floor", 100000, 1000000);
   for (const GalleryRun& run : kRuns) {
-    Goal(std::string("100,000 over 10,000 at most 1.2x the growth of ls -U low high, ") + run.label,
-         wholeGrowth(run.name) / listingGrowth, 1.2, "%.2fx");
+    Goal(std::string("1,000,000 over 100,000 at most 1.1x the growth of the floor, ") + run.label,
+         wholeGrowth(run.name, 100000, 1000000) / floorGrowth, 1.1, "%.2fx");
   }
   for (const GalleryRun& run : kRuns) {
     Goal(std::string("peak memory at 100,000 under 16 MiB, ") + run.label,
          figures.Counter(run.name, 100000, "peak_MiB"), std::nextafter(16.0, 0.0), "%.1f MiB");
+  }
+  for (const GalleryRun& run : kRuns) {
+    Goal(std::string("peak memory at 1,000,000 at most 80 MiB, ") + run.label,
+         figures.Counter(run.name, 1000000, "peak_MiB"), 80.0, "%.1f MiB");
   }
 }

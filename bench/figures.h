@@ -30,6 +30,7 @@ class Figures : public benchmark::ConsoleReporter {
   std::map<Key, Kept> kept_;
 };
 
-// Prints the table of runs against listings, the growth from 10,000 to 100,000,
-// what the index saves, and one line per goal ending in "met" or "not met".
+// Prints the table of runs against the floor and the listings, the growth from each
+// size to the next, what the index saves, and one line per goal ending in "met" or
+// "not met".
 void PrintSummary(const Figures& figures, const std::vector<std::size_t>& sizes);

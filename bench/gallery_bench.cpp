@@ -1,10 +1,11 @@
-// Times both gallery runs on folders of 1,000 to 100,000 pictures, and the direct
-// one-search-per-picture run, against `ls -U` and `find` on the same folders.
+// Times both gallery runs on folders of 1,000 to 1,000,000 pictures, and the direct
+// one-search-per-picture run, against the floor (the two folders read, nothing
+// more: floor_reader), `ls -U` and `find` on the same folders.
 // Every gallery run is made in a process of its own, as a click makes it in a
 // freshly started program: the run is timed inside that process (start-up left
 // out), the process as a whole from outside, and its peak memory is its own.
 //
-//   gallery_bench [--pictures_dir=DIR] [--sizes=1000,10000,100000] [benchmark flags]
+//   gallery_bench [--pictures_dir=DIR] [--sizes=1000,10000,100000,1000000] [benchmark flags]
 //   gallery_bench --once=low-to-high|high-to-low|one-search FOLDER
 //       one run in FOLDER; prints its seconds and the process's peak memory in KiB
 #include <benchmark/benchmark.h>
@@ -114,6 +115,13 @@ std::string SelfPath() {
   return length > 0 ? std::string(path.data(), static_cast<size_t>(length)) : "gallery_bench";
 }
 
+// The floor reader, built beside this program.
+std::string FloorReaderPath() {
+  const std::string self = SelfPath();
+  const std::size_t slash = self.rfind('/');
+  return (slash == std::string::npos ? std::string(".") : self.substr(0, slash)) + "/floor_reader";
+}
+
 // A listing command: its whole-process wall time is the figure.
 void Listing(benchmark::State& state, const std::vector<std::string>& argv,
              const std::string& root) {
@@ -162,6 +170,9 @@ void Register(const PictureFolders& folders, std::size_t n) {
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
   };
+  add("Floor", [root](benchmark::State& s) {
+    Listing(s, {FloorReaderPath(), "low", "high"}, root);
+  });
   add("ListingLsU", [root](benchmark::State& s) { Listing(s, {"ls", "-U", "low", "high"}, root); });
   add("ListingFind", [root](benchmark::State& s) {
     Listing(s, {"find", "low", "high", "-name", "*.jpg"}, root);
@@ -195,7 +206,7 @@ int main(int argc, char** argv) {
 
   benchmark::Initialize(&argc, argv);
   std::string picturesDir = "bench-pictures";
-  std::vector<std::size_t> sizes = {1000, 10000, 100000};
+  std::vector<std::size_t> sizes = {1000, 10000, 100000, 1000000};
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], "--pictures_dir=", 15) == 0) {
       picturesDir = argv[i] + 15;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "gallery/page_entry.h"
 #include "gallery/settings.h"
 #include "os/os.h"
 
@@ -15,16 +16,6 @@ inline constexpr std::string_view kHighFolder = "high";
 
 // The program's home page, named in every page's generator tag and footer.
 extern const char* const HomePageUrl;
-
-// One picture on the page: linked to `high` when that is not empty. The names are
-// views of the run's lists; `alt` is one of them, or `joined` when a description
-// follows the name, so an entry is filled in place and not copied.
-struct PageEntry {
-  std::string_view high;
-  std::string_view low;
-  std::string_view alt;
-  std::string joined = {};  // room for an alt text made of a name and a description
-};
 
 // Where a UTF-8 value goes in the page, which decides how it is written.
 enum class PageContext {

@@ -1,10 +1,16 @@
-// The pairing rule. A picture is a file whose name ends in ".jpg", letter case
-// ignored. A picture's partner in the other folder is the first picture, in
-// listing order, whose name begins with the picture's first 11 characters (all of
-// a shorter name) and has at least those and the ending, letter case ignored. The
-// page shows the walked picture's name, then a description taken from its
-// partner's name. Characters are code points of a UTF-8 name (an invalid byte
-// counts as one) and positions count from 1.
+// The pairing rule: which picture of the other folder is a picture's partner.
+// A picture is a file whose name ends in ".jpg", letter case ignored. A run walks
+// one folder and looks for each picture's partner in the other:
+//  1. The low-to-high run first takes the thumbnail's own photo: the picture whose
+//     whole name is the thumbnail's, byte for byte, or else the first, in listing
+//     order, whose whole name is the thumbnail's but for letter case.
+//  2. Otherwise (and always in the high-to-low run) the partner is the first
+//     picture, in listing order, whose name begins with the picture's first 11
+//     characters (all of a shorter name) and has at least those and the ending,
+//     letter case ignored.
+// FindPartner applies both; the entry made of a picture and its partner is
+// gallery/page_entry.h's. Characters are code points of a UTF-8 name (an invalid
+// byte counts as one).
 #pragma once
 
 #include <cstddef>
@@ -14,7 +20,7 @@
 namespace os {
 class NameList;
 }
-struct PageEntry;
+class PartnerIndex;
 
 inline constexpr std::string_view kPictureEnding = ".jpg";
 inline constexpr std::size_t kPrefixLength = 11;
@@ -28,17 +34,16 @@ bool ListPictures(const std::string& folder, os::NameList& pictures);
 
 // The first kPrefixLength characters of `name`, or all of it when shorter.
 std::string_view NamePrefix(std::string_view name);
-// Whether `candidate` is a picture that can partner `name`: it begins with
+// Whether `candidate` is a picture that can partner `name` by rule 2: it begins with
 // NamePrefix(name) and has at least that many characters before its ending.
 // The beginning is taken as it stands: a '*' or '?' in it is an ordinary character.
 bool IsPartner(std::string_view name, std::string_view candidate);
 
-// `partner` from position `start` up to its length minus 4 (its ".jpg" left out);
-// empty when it is shorter than start + 4 characters.
-std::string DescriptionSuffix(std::string_view partner, std::size_t start);
-
-// Fills `entry` for a thumbnail `low` whose partner in the high folder is `high` ("" if
-// none). A run passes one entry for all its pictures, so its strings keep their room.
-void PairLowHigh(std::string_view low, std::string_view high, PageEntry& entry);
-// Fills `entry` for a photo `high` whose thumbnail found in the low folder is `low` ("" if none).
-void PairHighLow(std::string_view high, std::string_view low, PageEntry& entry);
+// Which rules a run looks for partners by.
+enum class PartnerRule {
+  kOwnNameFirst,  // rule 1, then rule 2: the low-to-high run
+  kPrefixOnly,    // rule 2 alone: the high-to-low run
+};
+// The partner of `picture` among `partners`' pictures by `rule`, or "" when there is
+// none; the name found lives as long as the index.
+std::string_view FindPartner(PartnerIndex& partners, std::string_view picture, PartnerRule rule);

@@ -1,5 +1,6 @@
-// A partner folder's pictures read once, to find each picture's partner in it
-// (see pairing.h) without a search of the folder per picture.
+// A partner folder's pictures read once, so that FindPartner (gallery/pairing.h)
+// finds each picture's partner in it without a search of the folder per picture:
+// the index answers the two look-ups the pairing rule is made of.
 #pragma once
 
 #include <cstddef>
@@ -19,9 +20,10 @@ class PartnerIndex {
   // The pictures given, in listing order (as a system lists a folder).
   explicit PartnerIndex(os::NameList pictures);
 
-  std::string_view Find(std::string_view name);
-  // The first picture, in listing order, whose whole name is `name` but for letter
-  // case, or "" when there is none; the name found lives as long as the index.
+  std::string_view Find(std::string_view name);  // the pairing rule's rule 2
+  // The pairing rule's rule 1: the picture whose whole name is `name` byte for byte; when there is
+  // none, the first picture, in listing order, whose whole name is `name` but for letter case; ""
+  // when there is neither. The name found lives as long as the index.
   std::string_view FindSame(std::string_view name);
   // False when the folder was there but could not be read.
   bool FolderRead() const { return read_; }
@@ -37,6 +39,7 @@ class PartnerIndex {
   std::string_view Lookup(const Slots& slots, std::string_view key, std::size_t chars) const;
   bool FindByCursor(std::string_view prefix, std::size_t chars, std::string_view& found);
   bool FindSameByCursor(std::string_view name, std::string_view& found);
+  std::string_view ExactTwin(std::string_view name, bool byCursor);
 
   // Pictures of a prefix looked at by the cursor before the table is asked.
   static constexpr std::size_t kCursorSteps = 8;
@@ -51,4 +54,8 @@ class PartnerIndex {
   // cursor stands.
   bool wholeInOrder_ = true;
   std::size_t sameCursor_ = 0;
+  // The pictures that are not the first of their whole name but for letter case,
+  // in byte order; found when first needed.
+  std::vector<std::string_view> twins_;
+  bool twinsFound_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,25 +36,27 @@ Outcome WritePage(const Run& run, const GallerySettings& settings, std::string& 
   if (!run.possible) return Outcome::kPageNotWritten;
   GalleryPageWriter page;
   if (!page.BeginPage(run.page, settings)) return Outcome::kPageNotWritten;
+  // The two folders are read at once: the partner folder, and its index made, on a
+  // thread of its own while this one reads the walked folder.
+  std::optional<PartnerIndex> partners;
+  os::Worker indexing([&] { partners.emplace(run.partners); });
   os::NameList pictures;
-  if (!ListPictures(run.walked, pictures)) {
+  const bool walkedRead = ListPictures(run.walked, pictures);
+  indexing.Wait();
+  if (!walkedRead) {
     unreadable = run.walked;
     return Outcome::kFolderUnreadable;
   }
-  PartnerIndex partners(run.partners);  // read only when the walked folder could be
-  if (!partners.FolderRead()) {
+  if (!partners->FolderRead()) {
     unreadable = run.partners;
     return Outcome::kFolderUnreadable;
   }
   PageEntry entry;
   for (std::string_view picture : pictures) {
     if (run.lowHigh) {
-      // The thumbnail's own photo, by its very name, before any other of its prefix.
-      std::string_view high = partners.FindSame(picture);
-      if (high.empty()) high = partners.Find(picture);
-      PairLowHigh(picture, high, entry);
+      PairLowHigh(picture, FindPartner(*partners, picture, PartnerRule::kOwnNameFirst), entry);
     } else {
-      PairHighLow(picture, partners.Find(picture), entry);
+      PairHighLow(picture, FindPartner(*partners, picture, PartnerRule::kPrefixOnly), entry);
     }
     page.WriteEntry(entry);
   }
@@ -95,8 +98,8 @@ void MakeGallery(const GallerySettings& settings, Describe describe, RunHost& ho
     // The high-to-low run's page links into "low" and "high" beside it: made where
     // missing, once the page is there; a failure to make them is ignored.
     try {
-      os::CreateFolder(run.walked + os::kPathSeparator + std::string(kLowFolder));
-      os::CreateFolder(run.walked + os::kPathSeparator + std::string(kHighFolder));
+      os::CreateFolder(os::InFolder(run.walked, std::string(kLowFolder)));
+      os::CreateFolder(os::InFolder(run.walked, std::string(kHighFolder)));
     } catch (const std::bad_alloc&) {
     }
   }
@@ -152,9 +155,8 @@ void MakeGalleryHighLow(const GallerySettings& settings, const std::string& high
         run.possible = !highDir.empty() && !lowDir.empty();
         // Nor is the page put where the run must make one of its folders.
         run.possible = run.possible && !TakesPlaceOfFolder(settings.fileName);
-        run.page = highDir.empty()
-                       ? settings.fileName
-                       : os::StoredName(highDir + os::kPathSeparator + settings.fileName);
+        run.page = highDir.empty() ? settings.fileName
+                                   : os::StoredName(os::InFolder(highDir, settings.fileName));
         run.walked = highDir;
         run.partners = lowDir;
         return run;

@@ -11,13 +11,20 @@
 namespace {
 
 #ifdef _WIN32
-constexpr bool kSlashQuestionIsHelp = true;  // how Windows programs are asked for help
+// How Windows programs are asked for help ("/?", "-?", "/h", "/help", any letter
+// case); and several folders dropped on the program's icon open the first, as a
+// drop on its window does.
+constexpr bool kOnWindows = true;
 #else
-constexpr bool kSlashQuestionIsHelp = false;  // a name like any other
+constexpr bool kOnWindows = false;  // "/?" a name like any other; one folder at most
 #endif
 
 bool IsHelp(const std::string& argument) {
-  return argument == "--help" || argument == "-h" || (kSlashQuestionIsHelp && argument == "/?");
+  if (argument == "--help" || argument == "-h") return true;
+  if (!kOnWindows) return false;
+  std::string lower = argument;
+  for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  return lower == "/?" || lower == "-?" || lower == "/h" || lower == "/help";
 }
 
 // The help for a terminal: a synopsis row's text in the column after its first
@@ -80,7 +87,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, bool cze
       operands.push_back(argument);  // "-" alone is a name, as it is to other programs
     }
   }
-  if (operands.size() > 1) {
+  if (operands.size() > 1 && !kOnWindows) {
     return {CommandLine::Wrong, std::nullopt,
             text::Fill(texts.tooManyFolders, {std::to_string(operands.size())})};
   }
@@ -91,6 +98,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, bool cze
 std::string UsageText(bool czech, HelpLayout layout) {
   const UserTexts& texts = TextsIn(czech);
   std::vector<HelpRow> rows(texts.help, texts.help + texts.helpRows);
+  if (kOnWindows) {  // "/?" right after the help's own option
+    const auto help = std::find_if(rows.begin(), rows.end(),
+                                   [](const HelpRow& row) { return row.kind == HelpRow::kOption; });
+    rows.insert(help + 1, {HelpRow::kOption, "/?", texts.windowsHelp});
+  }
 #ifdef _WIN32
   rows.push_back({HelpRow::kProse, "", texts.manualOnWindows});
 #else

@@ -1,5 +1,7 @@
 // The program's command line: `fotoplet [--] [FOLDER]`, --help, --version, and "--"
-// before a folder whose name begins with "-". On Windows "/?" asks for the help too.
+// before a folder whose name begins with "-". On Windows "/?", "-?", "/h" and "/help"
+// ask for the help too, and of several folders (dropped on the program) the first
+// is taken.
 #pragma once
 
 #include <optional>

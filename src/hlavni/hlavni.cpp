@@ -1,5 +1,6 @@
 #include "hlavni/hlavni.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -88,40 +89,29 @@ void TFhlavni::FolderDropped(const std::string& path) {
 
 void TFhlavni::Watch(os::Opener opener, const std::string& page) {
   openers_.push_back({opener, page, services_.now()});
-  ScheduleCheck();
+  view_.WatchOpener(opener);
 }
 
-void TFhlavni::ScheduleCheck() {
-  if (checkScheduled_ || openers_.empty()) return;
-  const auto now = services_.now();
-  bool young = false;
-  for (const Watched& watched : openers_) young |= now - watched.started < kOpenerFailureTime;
-  checkScheduled_ = true;
-  view_.CheckOpenersIn(static_cast<int>((young ? kOpenerCheckSoon : kOpenerCheckLater).count()));
-}
-
-// The watch is brought up to date before any message shows: a check that comes
-// while a message box is open finds it so.
-void TFhlavni::CheckOpeners() {
-  checkScheduled_ = false;
-  std::vector<std::string> notOpened;
+// The opener is let go before any message shows: an end seen while a message box
+// is open finds the others as they are.
+void TFhlavni::OpenerEnded(os::Opener opener) {
   ShowingFailures(
       [&] {
         const auto now = services_.now();
-        for (auto at = openers_.begin(); at != openers_.end();) {
-          const os::OpenerState state = services_.checkOpener(at->opener);
-          if (state == os::OpenerState::Running) {
-            ++at;
-            continue;
-          }
-          if (state == os::OpenerState::Failed && now - at->started < kOpenerFailureTime) {
-            notOpened.push_back(at->page);
-          }
-          at = openers_.erase(at);
+        const auto at =
+            std::find_if(openers_.begin(), openers_.end(),
+                         [opener](const Watched& watched) { return watched.opener == opener; });
+        if (at == openers_.end()) return;
+        const os::OpenerState state = services_.checkOpener(opener);
+        if (state == os::OpenerState::Running) {  // woken before its end: watched on
+          view_.WatchOpener(opener);
+          return;
         }
-        ScheduleCheck();
-        WindowHost host(*this);
-        for (const std::string& page : notOpened) host.NotifyUser(MadeMessage(page));
+        const bool notOpened =
+            state == os::OpenerState::Failed && now - at->started < kOpenerFailureTime;
+        const std::string page = std::move(at->page);
+        openers_.erase(at);
+        if (notOpened) WindowHost(*this).NotifyUser(MadeMessage(page));
       },
       [&](const char* text) { view_.ShowMessage(text); });
 }

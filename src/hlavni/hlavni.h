@@ -27,10 +27,8 @@ struct Services {
 };
 
 // How long after its start an opener that fails still counts as the page not
-// opened; how often openers are looked at until then, and after it until they end.
+// opened.
 inline constexpr std::chrono::milliseconds kOpenerFailureTime{5000};
-inline constexpr std::chrono::milliseconds kOpenerCheckSoon{100};
-inline constexpr std::chrono::milliseconds kOpenerCheckLater{1000};
 
 class TFhlavni {
  public:
@@ -57,11 +55,11 @@ class TFhlavni {
   // The settings of a run, as the window holds them now.
   GallerySettings GatherSettings() const;
 
-  // Looks at the programs started to open a page, at the time the window was asked
-  // for (FormView::CheckOpenersIn): one that failed within kOpenerFailureTime of its
-  // start gets the message that the page is made, as if it had not been asked to
-  // open; one that has ended is let go. Asks again while any is left.
-  void CheckOpeners();
+  // A program started to open a page has ended, as the window saw it
+  // (FormView::WatchOpener): when it failed within kOpenerFailureTime of its start,
+  // the user gets the message that the page is made, as if it had not been asked
+  // to open. It is let go either way.
+  void OpenerEnded(os::Opener opener);
 
  private:
   class WindowHost;
@@ -72,7 +70,6 @@ class TFhlavni {
   };
   // Starts watching `opener`, which opens `page`.
   void Watch(os::Opener opener, const std::string& page);
-  void ScheduleCheck();
 
   // Whether a layout sets Bmakehl's caption and hint, as a click does, or leaves
   // them as designed, as the window's creation does.
@@ -82,5 +79,4 @@ class TFhlavni {
   FormView& view_;
   Services services_;
   std::vector<Watched> openers_;
-  bool checkScheduled_ = false;
 };

@@ -77,6 +77,7 @@ struct UserTexts {
   int helpRows;
   const char* manualOnLinux;    // the help's last paragraph on Linux
   const char* manualOnWindows;  // ... and on Windows
+  const char* windowsHelp;      // on Windows, what "/?" does, a row after the help's option
   const char* unknownOption;    // the option as given
   const char* tooManyFolders;   // their number
   const char* noXDisplay;       // DISPLAY
@@ -136,6 +137,7 @@ inline constexpr UserTexts kEnglish = {
     kHelpEnglish, static_cast<int>(std::size(kHelpEnglish)),
     "The manual: man fotoplet (in Czech: man -L cs fotoplet).",
     "CTIMNE.txt beside fotoplet.exe tells more, in Czech.",
+    "the same as --help",
     "unknown option '%s'",
     "one folder at most, not %s",
     "cannot open the X display \"%s\"",
@@ -145,6 +147,7 @@ inline constexpr UserTexts kCzech = {
     kHelpCzech, static_cast<int>(std::size(kHelpCzech)),
     "Manuál: man -L cs fotoplet (anglicky: man fotoplet).",
     "Více řekne soubor CTIMNE.txt vedle fotoplet.exe.",
+    "totéž co --help",
     "neznámá volba '%s'",
     "nejvýše jedna složka, ne %s",
     "nelze otevřít displej X „%s“",

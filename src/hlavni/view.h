@@ -10,6 +10,7 @@
 #include <string>
 
 #include "hlavni/form.h"
+#include "os/opener.h"
 
 class FormView {
  public:
@@ -45,9 +46,10 @@ class FormView {
   // icon. A run's messages go to ShowMessage, as they always looked.
   virtual void ShowError(const std::string& text) = 0;
 
-  // Calls TFhlavni::CheckOpeners once, `milliseconds` from now, from the window's
-  // own event loop; the window goes on meanwhile.
-  virtual void CheckOpenersIn(int milliseconds) = 0;
+  // Calls TFhlavni::OpenerEnded(opener) once, from the window's own event loop, as
+  // soon as `opener` has ended (POSIX: its descriptor has become readable); the
+  // window goes on meanwhile.
+  virtual void WatchOpener(os::Opener opener) = 0;
 
   // Closes the window, which ends the program.
   virtual void Close() = 0;

@@ -11,6 +11,9 @@ namespace os {
 
 // Joins a folder and a name in a path.
 extern const char kPathSeparator[];
+// The path of `name` in `folder`: a folder that ends in a separator, as a drive's
+// root does ("C:\\", "/"), keeps its one, so "C:\\index.htm", never "C:\\\\index.htm".
+std::string InFolder(const std::string& folder, const std::string& name);
 
 // Names of the plain files in `folder`, in the order the platform lists them;
 // folders, hidden and system files are left out. No such folder (or a file under

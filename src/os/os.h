@@ -7,10 +7,10 @@
 // (folders_posix.cpp, folders_win32.cpp); this one includes them all.
 #pragma once
 
-#include "os/folders.h"      // listing a folder, creating one, the current directory
-#include "os/large_block.h"  // room for a run's large arrays
-#include "os/name_list.h"    // a folder's names in one block of bytes
-#include "os/opener.h"       // opening a document with the user's default program
-#include "os/page_file.h"    // the page written whole or not at all
-#include "os/paths.h"        // a path's root and the folder that holds it
-#include "os/session.h"      // start-up, arguments, texts for the user, host name, language
+#include "os/folders.h"    // listing a folder, creating one, the current directory
+#include "os/name_list.h"  // a folder's names in one block of bytes
+#include "os/opener.h"     // opening a document with the user's default program
+#include "os/page_file.h"  // the page written whole or not at all
+#include "os/paths.h"      // a path's root and the folder that holds it
+#include "os/session.h"    // start-up, arguments, texts for the user, host name, language
+#include "os/worker.h"     // work on a thread of its own

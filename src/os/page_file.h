@@ -9,7 +9,12 @@ namespace os {
 
 // A page file written whole or not at all, in text mode: each "\n" reaches the disk
 // as CR LF. It is written as a new file beside the page and put in the page's
-// place by Commit, so that until then the old page stays as it was.
+// place by Commit, so that until then the old page stays as it was; the new file is
+// what the old page was (its owner, group, permissions and ACL; on Windows its
+// attributes and creation time too). Where it could not be (another user's page in
+// a shared folder, a folder that takes no new file, a page with other hard links,
+// on Windows a page held open without delete sharing), the page is written in
+// place, its old bytes kept aside and put back when the page is not committed.
 class PageFile {
  public:
   PageFile() = default;
@@ -24,19 +29,25 @@ class PageFile {
   bool Create(const std::string& path);
   // Writes all of `data`; false when any of it could not be written.
   bool Write(const char* data, std::size_t size);
-  // Closes the new file and puts it in place of the page, with the old page's
-  // permissions; false, with the new file removed and the old page kept, when any
-  // of that fails or nothing was begun.
+  // Closes the new file and puts it in place of the page; false, with the new file
+  // removed (or the old bytes put back) and the old page kept, when any of that
+  // fails or nothing was begun.
   bool Commit();
-  // Closes and removes the new file; the old page stays.
+  // Closes and removes the new file (or puts the old bytes back); the old page stays.
   void Discard();
 
  private:
-  std::intptr_t handle_ = -1;  // the new file
+  // Written in place: the old bytes back, the page closed. False when they could
+  // not all be put back.
+  bool Restore();
+
+  std::intptr_t handle_ = -1;  // the new file, or the page written in place
   std::intptr_t folder_ = -1;  // POSIX: the page's folder, in which the names below lie
   std::string temporary_;      // the new file's name (Windows: its path)
   std::string target_;         // the page's, a link followed to where it points
   std::string text_;           // the last block written, with CR LF; its room is reused
+  bool inPlace_ = false;       // whether the page itself is written
+  std::string old_;            // in place: the old page's bytes
 };
 
 // The path under which a file created as `path` is stored: on Windows without the

@@ -72,6 +72,51 @@ std::wstring FinalPath(HANDLE file) {
   }
 }
 
+// Opens the page `path` to be written in place, with its bytes read into `bytes`,
+// sharing it with whoever holds it open. INVALID_HANDLE_VALUE when it cannot be
+// read and written.
+HANDLE OpenInPlace(const std::wstring& path, std::string& bytes) {
+  HANDLE page = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (page == INVALID_HANDLE_VALUE) return page;
+  bool read = true;
+  try {
+    bytes.clear();
+    char block[65536];
+    for (;;) {
+      DWORD got = 0;
+      if (!ReadFile(page, block, sizeof block, &got, nullptr)) {
+        read = false;
+        break;
+      }
+      if (got == 0) break;
+      bytes.append(block, got);
+    }
+  } catch (...) {  // no room for the old bytes
+    CloseHandle(page);
+    throw;
+  }
+  LARGE_INTEGER start = {};
+  if (!read || !SetFilePointerEx(page, start, nullptr, FILE_BEGIN)) {
+    CloseHandle(page);
+    return INVALID_HANDLE_VALUE;
+  }
+  return page;
+}
+
+// Writes all of `size` bytes at `data` to `file`; false when any could not be.
+bool WriteAll(HANDLE file, const char* data, std::size_t size) {
+  while (size > 0) {
+    const DWORD chunk = size > (1u << 30) ? (1u << 30) : static_cast<DWORD>(size);
+    DWORD written = 0;
+    if (!WriteFile(file, data, chunk, &written, nullptr) || written == 0) return false;
+    data += written;
+    size -= written;
+  }
+  return true;
+}
+
 }  // namespace
 
 PageFile::~PageFile() { Discard(); }
@@ -79,10 +124,13 @@ PageFile::~PageFile() { Discard(); }
 // What lies under the page's name is looked at first: a device name is refused
 // before anything is opened, a folder is never opened (CreateFileW opens one only
 // with FILE_FLAG_BACKUP_SEMANTICS), and an existing page is opened without being
-// changed, to see that it is a file on a disk that may be written. A page that is a
-// symbolic link is written where the link points (a link to nothing is refused, as
-// it cannot be opened). The new file lies in the folder of the file it replaces,
-// so that moving it in place is a rename.
+// changed, to see that it is a file on a disk that may be written, whoever else
+// holds it. A page that is a symbolic link is written where the link points (a
+// link to nothing is refused, as it cannot be opened). The new file lies in the
+// folder of the file it replaces, so that ReplaceFileW moves it in place; where
+// it could not (other hard links, the page held open without delete sharing, a
+// folder that takes no new file, a temporary path too long), the page is written
+// in place.
 bool PageFile::Create(const std::string& path) {
   Discard();
   if (NamesDevice(path)) return false;
@@ -92,9 +140,12 @@ bool PageFile::Create(const std::string& path) {
     if (GetLastError() != ERROR_FILE_NOT_FOUND) return false;  // no folder, a bad name
   }
   target_ = path;
-  if (attributes != INVALID_FILE_ATTRIBUTES) {
+  const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+  bool beside = true;
+  if (exists) {
     if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return false;
-    HANDLE opened = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+    HANDLE opened = CreateFileW(wide.c_str(), GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (opened == INVALID_HANDLE_VALUE) return false;
     // Closed however this ends: room for the path may run out.
@@ -102,15 +153,30 @@ bool PageFile::Create(const std::string& path) {
     if (GetFileType(opened) != FILE_TYPE_DISK) return false;
     const std::wstring final = FinalPath(opened);
     if (!final.empty()) target_ = Utf8(final);
+    BY_HANDLE_FILE_INFORMATION information;
+    beside = GetFileInformationByHandle(opened, &information) && information.nNumberOfLinks == 1;
+    // Whether the page may be moved away: not while another program holds it
+    // without sharing its deletion.
+    HANDLE removable = CreateFileW(Wide(target_).c_str(), DELETE,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (removable == INVALID_HANDLE_VALUE) {
+      beside = false;
+    } else {
+      CloseHandle(removable);
+    }
   }
   const std::size_t folderEnd = NameStart(target_);
   static unsigned counter = 0;
-  for (int attempt = 0; attempt < 100; ++attempt) {
+  for (int attempt = 0; beside && attempt < 100; ++attempt) {
     const unsigned long mark = GetTickCount() * 7919ul + GetCurrentProcessId() + ++counter;
     temporary_ =
         target_.substr(0, folderEnd) + "~fotoplet-" + std::to_string(mark % 1000000007ul) + ".tmp";
+    const std::wstring temporary = Wide(temporary_);
+    // A path as long as the page's may fit where the longer temporary one does not.
+    if (temporary.size() >= MAX_PATH && temporary.compare(0, 4, LR"(\\?\)") != 0) break;
     // Nothing that may fail comes after the file is made: a discarded page removes it.
-    HANDLE file = CreateFileW(Wide(temporary_).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+    HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                               CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
       handle_ = reinterpret_cast<std::intptr_t>(file);
@@ -118,52 +184,86 @@ bool PageFile::Create(const std::string& path) {
     }
     if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) break;
   }
-  return false;
+  if (!exists) return false;
+  HANDLE page = OpenInPlace(Wide(target_), old_);
+  if (page == INVALID_HANDLE_VALUE) return false;
+  handle_ = reinterpret_cast<std::intptr_t>(page);
+  inPlace_ = true;
+  return true;
 }
 
 // Text mode: each "\n" is written as CR LF.
 bool PageFile::Write(const char* data, std::size_t size) {
   if (handle_ == -1) return false;
   WithCrLf(data, size, text_);
-  const char* rest = text_.data();
-  std::size_t left = text_.size();
-  while (left > 0) {
-    const DWORD chunk = left > (1u << 30) ? (1u << 30) : static_cast<DWORD>(left);
-    DWORD written = 0;
-    if (!WriteFile(AsHandle(handle_), rest, chunk, &written, nullptr) || written == 0) return false;
-    rest += written;
-    left -= written;
-  }
-  return true;
+  return WriteAll(AsHandle(handle_), text_.data(), text_.size());
 }
 
-// On the disk before it is named the page; the page keeps the attributes the old
-// one had (hidden, archive).
+// On the disk before it is named the page. ReplaceFileW gives the new file the old
+// page's ACL, attributes (hidden, archive) and creation time; a new page is moved
+// to its name. A page written in place is cut to what was written and put on the
+// disk, or gets its old bytes back.
 bool PageFile::Commit() {
   if (handle_ == -1) return false;
+  if (inPlace_) {
+    HANDLE page = AsHandle(handle_);
+    if (!SetEndOfFile(page) || !FlushFileBuffers(page)) {
+      Restore();
+      return false;
+    }
+    CloseHandle(page);
+    handle_ = -1;
+    inPlace_ = false;
+    old_ = std::string();
+    return true;
+  }
   const std::wstring temporary = Wide(temporary_), target = Wide(target_);  // may throw
   HANDLE file = AsHandle(handle_);
   handle_ = -1;
   const bool flushed = FlushFileBuffers(file) != 0;
   const bool closed = CloseHandle(file) != 0;
+  // Given before as well: not every ReplaceFileW (Wine's) carries them over.
   const DWORD old = GetFileAttributesW(target.c_str());
   const DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
                      FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
   if (old != INVALID_FILE_ATTRIBUTES && (old & kept) != 0) {
     SetFileAttributesW(temporary.c_str(), old & kept);
   }
-  if (flushed && closed &&
-      MoveFileExW(temporary.c_str(), target.c_str(),
-                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    return true;
+  if (flushed && closed) {
+    if (old == INVALID_FILE_ATTRIBUTES) {
+      if (MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) return true;
+    } else if (ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
+                            REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+      return true;
+    } else if (GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES &&
+               MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+      return true;  // the old page went, the new one could not take its name at once
+    }
   }
   DeleteFileW(temporary.c_str());
   return false;
 }
 
+bool PageFile::Restore() {
+  HANDLE page = AsHandle(handle_);
+  LARGE_INTEGER start = {};
+  bool restored = SetFilePointerEx(page, start, nullptr, FILE_BEGIN) &&
+                  WriteAll(page, old_.data(), old_.size()) && SetEndOfFile(page);
+  restored = FlushFileBuffers(page) && restored;
+  CloseHandle(page);
+  handle_ = -1;
+  inPlace_ = false;
+  old_ = std::string();
+  return restored;
+}
+
 // Also while a failed run unwinds, when its other memory has been given back.
 void PageFile::Discard() {
   if (handle_ == -1) return;
+  if (inPlace_) {
+    Restore();
+    return;
+  }
   CloseHandle(AsHandle(handle_));
   handle_ = -1;
   try {

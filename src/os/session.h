@@ -9,7 +9,8 @@
 namespace os {
 
 // Sets up what the whole process needs once, at start-up: a write that fails
-// (a file-size limit, a reader gone away) is reported to its caller, never a signal.
+// (a file-size limit, a reader gone away) is reported to its caller, never a signal;
+// the end of a program this one starts can be told, whatever the launcher ignored.
 void PrepareProcess();
 
 // Where the program's own texts go on a terminal.

@@ -14,6 +14,9 @@
 namespace os {
 
 void PrepareProcess() {
+  // A launcher that ignores SIGCHLD would have the system reap the opener before
+  // its end can be told.
+  signal(SIGCHLD, SIG_DFL);
   signal(SIGXFSZ, SIG_IGN);  // past a file-size limit, write() fails with EFBIG
   signal(SIGPIPE, SIG_IGN);  // a reader gone away: write() fails with EPIPE
 }

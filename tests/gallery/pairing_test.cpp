@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "gallery/page_writer.h"
+#include "gallery/partner_index.h"
+#include "os/name_list.h"
 #include "wildcard_search.h"
 
 namespace {
 
-TEST(Pairing, PrefixPatternAndSuffix) {
+TEST(Pairing, PrefixAndPattern) {
   struct Case {
     std::string name, prefix, pattern;
   };
@@ -26,24 +27,6 @@ TEST(Pairing, PrefixPatternAndSuffix) {
   for (const Case& c : cases) {
     EXPECT_EQ(NamePrefix(c.name), c.prefix) << c.name;
     EXPECT_EQ(PrefixPattern(c.name), c.pattern) << c.name;
-  }
-
-  struct Suffix {
-    std::string partner;
-    size_t start;
-    std::string expected;
-  };
-  const Suffix suffixes[] = {
-      {"ABCDEFGHIJKLxyz.jpg", 13, "xyz"},   {"ABCDEFGHIJKL.jpg", 12, "L"},
-      {"ABCDEFGHIJKL.jpg", 13, ""},  // exactly start + 3 characters
-      {"ABCDEFGHIJK.jpg", 13, ""},   // shorter still
-      {"ABCDEFGHIJK.jpg", 12, ""},          {"ABCDEFGHIJKLMN.jpg", 12, "LMN"},
-      {"Дача_000001 лето.jpg", 13, "лето"}, {"Дача_000001 лето.jpg", 12, " лето"},
-      {"Дача_000001ж.jpg", 12, "ж"},        {"Дача_000001ж.jpg", 13, ""},
-      {"S55_0000001😀.jpg", 12, "😀"},        {"S55_0000001x\xFF.jpg", 13, "\xFF"},
-  };
-  for (const Suffix& s : suffixes) {
-    EXPECT_EQ(DescriptionSuffix(s.partner, s.start), s.expected) << s.partner << " " << s.start;
   }
 }
 
@@ -88,55 +71,6 @@ TEST(Pairing, WildcardSamples) {
   }
 }
 
-TEST(Pairing, PairingBothRuns) {
-  struct Case {
-    const char* run;
-    std::string walked, partner;
-    PageEntry expected;
-  };
-  const Case cases[] = {
-      {"L->H",
-       "ABCDEFGHIJKL.jpg",
-       "ABCDEFGHIJKLxyz.jpg",
-       {"ABCDEFGHIJKLxyz.jpg", "ABCDEFGHIJKL.jpg", "ABCDEFGHIJKL.jpgxyz"}},
-      {"L->H", "ABCDEFGHIJKL.jpg", "", {"", "ABCDEFGHIJKL.jpg", "ABCDEFGHIJKL.jpg"}},
-      {"L->H",
-       "ABCDEFGHIJKL.jpg",
-       "ABCDEFGHIJKL.jpg",  // suffix from 13: empty
-       {"ABCDEFGHIJKL.jpg", "ABCDEFGHIJKL.jpg", "ABCDEFGHIJKL.jpg"}},
-      {"L->H",
-       "abcdefghijkl.jpg",
-       "ABCDEFGHIJKL.JPG",
-       {"ABCDEFGHIJKL.JPG", "abcdefghijkl.jpg", "abcdefghijkl.jpg"}},
-      {"H->L",
-       "ABCDEFGHIJKLxyz.jpg",
-       "ABCDEFGHIJKL.jpg",
-       {"ABCDEFGHIJKLxyz.jpg", "ABCDEFGHIJKL.jpg", "ABCDEFGHIJKLxyz.jpgL"}},
-      {"H->L", "ABCDEFGHIJKLxyz.jpg", "", {"", "ABCDEFGHIJKLxyz.jpg", "ABCDEFGHIJKLxyz.jpg"}},
-      // Paired with itself: unlinked, showing the thumbnail's name.
-      {"H->L",
-       "ABCDEFGHIJKL.jpg",
-       "ABCDEFGHIJKL.jpg",
-       {"", "ABCDEFGHIJKL.jpg", "ABCDEFGHIJKL.jpgL"}},
-      // Equal but for letter case: a different name, so linked.
-      {"H->L",
-       "ABCDEFGHIJKL.jpg",
-       "abcdefghijkl.jpg",
-       {"ABCDEFGHIJKL.jpg", "abcdefghijkl.jpg", "ABCDEFGHIJKL.jpgl"}},
-  };
-  PageEntry entry;  // one for all cases, as a run uses it: nothing may stay from the last
-  for (const Case& c : cases) {
-    if (std::string(c.run) == "L->H") {
-      PairLowHigh(c.walked, c.partner, entry);
-    } else {
-      PairHighLow(c.walked, c.partner, entry);
-    }
-    EXPECT_EQ(entry.high, c.expected.high) << c.run << " " << c.walked;
-    EXPECT_EQ(entry.low, c.expected.low) << c.run << " " << c.walked;
-    EXPECT_EQ(entry.alt, c.expected.alt) << c.run << " " << c.walked;
-  }
-}
-
 // What a thumbnail's name matches in the partner folder: the beginning of the name
 // taken as it stands, so a '*' or '?' in it is an ordinary character.
 TEST(Pairing, PartnerTakesTheNameLiterally) {
@@ -164,6 +98,36 @@ TEST(Pairing, PartnerTakesTheNameLiterally) {
     if (c.name.find_first_of("*") == std::string::npos) {  // the same as the matcher says
       EXPECT_EQ(WildcardMatch(PrefixPattern(c.name), c.candidate), c.matches) << c.name;
     }
+  }
+}
+
+// FindPartner by both rules: the own name (byte for byte, then but for letter case)
+// first in the low-to-high run, the first of the prefix otherwise.
+TEST(Pairing, FindPartnerByRule) {
+  os::NameList pictures;
+  for (const char* name : {"DSC_0001.JPG", "dsc_0001.jpg", "IMG_20240710_090000.jpg",
+                           "IMG_20240714_101502.jpg", "S55_0000001 big.jpg"}) {
+    pictures.Add(name);
+  }
+  PartnerIndex partners(std::move(pictures));
+  struct Case {
+    std::string picture;
+    PartnerRule rule;
+    std::string partner;
+  };
+  const Case cases[] = {
+      {"IMG_20240714_101502.jpg", PartnerRule::kOwnNameFirst, "IMG_20240714_101502.jpg"},
+      {"IMG_20240714_101502.jpg", PartnerRule::kPrefixOnly, "IMG_20240710_090000.jpg"},
+      {"dsc_0001.jpg", PartnerRule::kOwnNameFirst, "dsc_0001.jpg"},  // byte for byte first
+      {"Dsc_0001.Jpg", PartnerRule::kOwnNameFirst, "DSC_0001.JPG"},  // then but for case
+      {"dsc_0001.jpg", PartnerRule::kPrefixOnly, ""},  // 12 characters: no prefix match
+      {"S55_0000001.jpg", PartnerRule::kOwnNameFirst, "S55_0000001 big.jpg"},
+      {"S55_0000001.jpg", PartnerRule::kPrefixOnly, "S55_0000001 big.jpg"},
+      {"X55_0000001.jpg", PartnerRule::kOwnNameFirst, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FindPartner(partners, c.picture, c.rule), c.partner)
+        << c.picture << (c.rule == PartnerRule::kOwnNameFirst ? " own name first" : " prefix");
   }
 }
 

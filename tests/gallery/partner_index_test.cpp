@@ -50,8 +50,10 @@ std::string FreshSearch(const std::vector<std::string>& pictures, const std::str
   return "";
 }
 
-// The first picture, in listing order, whose whole name is `name` but for letter case.
+// The picture named `name` byte for byte, else the first picture, in listing
+// order, whose whole name is `name` but for letter case.
 std::string FirstOfSameName(const std::vector<std::string>& pictures, const std::string& name) {
+  if (std::find(pictures.begin(), pictures.end(), name) != pictures.end()) return name;
   for (const std::string& candidate : pictures) {
     if (os::CompareInListingOrder(candidate, name, SIZE_MAX) == 0) return candidate;
   }
@@ -161,7 +163,8 @@ TEST(PartnerIndex, FindsInAnUnorderedListing) {
     listed.Add(name);
   }
   PartnerIndex index(std::move(listed));
-  EXPECT_EQ(index.FindSame("IMG_20240714_1.jpg"), "img_20240714_1.jpg");
+  EXPECT_EQ(index.FindSame("IMG_20240714_1.jpg"), "IMG_20240714_1.jpg");  // the exact name
+  EXPECT_EQ(index.FindSame("img_20240714_1.JPG"), "img_20240714_1.jpg");  // the first twin
   EXPECT_EQ(index.FindSame("IMG_20240714_2.JPG"), "IMG_20240714_2.jpg");
 }
 

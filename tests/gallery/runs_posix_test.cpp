@@ -67,6 +67,12 @@ TEST(PosixRuns, UnreadableFoldersFailAndKeepThePage) {
        at + "d/photos", at + "d/thumbs", at + "d/photos", at + "d/photos/index.htm"},
       {"high to low, a loop of links for the thumbnails", "e/photos/index.htm", "", fs::perms::all,
        at + "e/photos", at + "e/loop1", at + "e/loop1", at + "e/photos/index.htm"},
+      // Names that may be read, entries that may not be examined: a link among them
+      // could not be told from a folder.
+      {"low to high, low not searchable", "f/index.htm", "f/low", fs::perms(0444), "", "", "low",
+       "index.htm"},
+      {"low to high, high not searchable", "g/index.htm", "g/high", fs::perms(0444), "", "", "high",
+       "index.htm"},
   };
   for (const Case& c : cases) {
     const fs::path folder = fs::path(c.page).parent_path();
@@ -81,6 +87,11 @@ TEST(PosixRuns, UnreadableFoldersFailAndKeepThePage) {
   }
   fs::create_symlink("loop2", "e/loop1");
   fs::create_symlink("loop1", "e/loop2");
+  fs::create_symlink("IMG_0001.jpg", "f/low/IMG_0001_link.jpg");
+  fs::create_symlink("IMG_0001.jpg", "g/high/IMG_0001_link.jpg");
+  // A link in a folder that may be searched, to a picture in one that may not:
+  // the link leads nowhere it may go, and is left out as a link to nothing is.
+  fs::create_symlink("../g/high/IMG_0001.jpg", "a/high/IMG_0002_blocked.jpg");
   std::map<std::string, std::set<std::string>> before;
   for (const Case& c : cases) {
     before[c.page] = Everything(fs::path(c.page).parent_path());

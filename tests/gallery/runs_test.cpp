@@ -161,6 +161,27 @@ TEST(LowHighRun, OwnPhotoFirstMatchesGolden) {
       }));
 }
 
+#ifndef _WIN32  // names that differ only in letter case, which Windows folders cannot hold
+// A photo named byte for byte as its thumbnail comes before its case twin, which
+// comes first in the folder; a thumbnail without an exact photo takes the first twin.
+TEST(LowHighRun, ExactNameBeforeItsCaseTwin) {
+  TempFolder here(true);
+  WriteFile("low", "dsc_0001.jpg");
+  WriteFile("low", "Dsc_0002.jpg");
+  for (const char* high : {"DSC_0001.JPG", "dsc_0001.jpg", "DSC_0002.JPG", "dsc_0002.jpg"}) {
+    WriteFile("high", high);
+  }
+  RecordingHost host;
+  MakeGalleryLowHigh(Quiet(), host);
+  EXPECT_EQ(
+      Entries("index.htm"),
+      (std::vector<std::string>{
+          "<a href=\"high/dsc_0001.jpg\"> <img src=\"low/dsc_0001.jpg\" alt=\"dsc_0001.jpg\"></a>",
+          "<a href=\"high/DSC_0002.JPG\"> <img src=\"low/Dsc_0002.jpg\" alt=\"Dsc_0002.jpg\"></a>",
+      }));
+}
+#endif
+
 // The high-to-low run keeps pairing by the prefix alone: a photo whose thumbnail
 // of the same name is not the first of its prefix links to that first one.
 TEST(HighLowRun, PairsByPrefixEvenWhenItsOwnNameIsThere) {
@@ -259,6 +280,39 @@ TEST(HighLowRun, PageMatchesGoldenAndFoldersAreCreated) {
   MakeGalleryHighLow(settings, chosen.string(), all.string(), host);
   EXPECT_NE(ReadFile(chosen / "index.htm").find("<title>second</title>"), std::string::npos);
   EXPECT_EQ(host.opened, std::vector<std::string>{page});
+}
+
+// A folder that ends in its separator, as a drive's root does in the lists
+// ("C:\\"): the page is named with one separator before its name wherever it is
+// shown or used, and the folders are made beside it.
+TEST(HighLowRun, FolderEndingInItsSeparatorKeepsOne) {
+  TempFolder root;
+  const fs::path chosen = root.path() / "chosen";
+  WriteFile(chosen, "IMG_0001.jpg");
+  const std::string page = chosen.string() + os::kPathSeparator + "index.htm";
+  for (const bool open : {false, true}) {
+    GallerySettings settings = Quiet();
+    settings.openWhenDone = open;
+    RecordingHost host;
+    MakeGalleryHighLow(settings, chosen.string() + os::kPathSeparator, root.text(), host);
+    if (open) {
+      EXPECT_EQ(host.opened, std::vector<std::string>{page});
+    } else {
+      EXPECT_EQ(host.messages, std::vector<std::string>{"Galerie " + page + " vytvorena"});
+    }
+  }
+  EXPECT_TRUE(fs::is_directory(chosen / "low"));
+  EXPECT_TRUE(fs::is_directory(chosen / "high"));
+  const struct {
+    std::string folder, name, path;
+  } joins[] = {
+      {"C:" + std::string(os::kPathSeparator), "index.htm",
+       "C:" + std::string(os::kPathSeparator) + "index.htm"},
+      {"/", "index.htm", "/index.htm"},
+      {"fotky", "index.htm", "fotky" + std::string(os::kPathSeparator) + "index.htm"},
+      {"fotky/", "low", "fotky/low"},
+  };
+  for (const auto& join : joins) EXPECT_EQ(os::InFolder(join.folder, join.name), join.path);
 }
 
 TEST(HighLowRun, SameFolderOnBothSidesAndLetterCase) {

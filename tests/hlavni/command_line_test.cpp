@@ -34,16 +34,30 @@ TEST(CommandLine, Samples) {
       {{"--verze"}, CommandLine::Wrong, none},
       {{"--help=all"}, CommandLine::Wrong, none},
       {{"fotky", "-x"}, CommandLine::Wrong, none},
-      {{"a", "b"}, CommandLine::Wrong, none},
-      {{"a", "--", "b"}, CommandLine::Wrong, none},
 #ifdef _WIN32
       {{"/?"}, CommandLine::Help, none},  // as Windows programs are asked
+      {{"-?"}, CommandLine::Help, none},
+      {{"/h"}, CommandLine::Help, none},
+      {{"/help"}, CommandLine::Help, none},
+      {{"/HELP"}, CommandLine::Help, none},
+      {{"/H"}, CommandLine::Help, none},
       {{"fotky", "/?"}, CommandLine::Help, "fotky"},
       {{"--", "/?"}, CommandLine::Run, "/?"},
+      {{"/x"}, CommandLine::Run, "/x"},  // a folder in the drive's root
+      {{"/helpme"}, CommandLine::Run, "/helpme"},
+      {{"-?x"}, CommandLine::Wrong, none},
+      // Several folders dropped on the program: the first, as a drop on the window.
+      {{"C:\\a", "C:\\b"}, CommandLine::Run, "C:\\a"},
+      {{"a", "--", "b"}, CommandLine::Run, "a"},
+      {{"a", "b", "-x"}, CommandLine::Wrong, none},
 #else
+      {{"a", "b"}, CommandLine::Wrong, none},
+      {{"a", "--", "b"}, CommandLine::Wrong, none},
       {{"/?"}, CommandLine::Run, "/?"},  // a folder "?" at the root
-#endif
+      {{"-?"}, CommandLine::Wrong, none},
       {{"/h"}, CommandLine::Run, "/h"},
+      {{"/help"}, CommandLine::Run, "/help"},
+#endif
   };
   for (const Case& c : cases) {
     std::string shown;
@@ -64,8 +78,10 @@ TEST(CommandLine, WhatIsWrongInBothLanguages) {
   } cases[] = {
       {{"fotky", "--verze"}, false, "unknown option '--verze'"},
       {{"fotky", "--verze"}, true, "neznámá volba '--verze'"},
+#ifndef _WIN32  // on Windows the first of several folders is taken
       {{"a", "b", "c"}, false, "one folder at most, not 3"},
       {{"a", "b", "c"}, true, "nejvýše jedna složka, ne 3"},
+#endif
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ParseCommandLine(c.arguments, c.czech).error, c.error) << c.czech;
@@ -77,7 +93,17 @@ TEST(CommandLine, WhatIsWrongInBothLanguages) {
 TEST(CommandLine, UsageInBothLanguages) {
 #ifdef _WIN32
   const char* manual[] = {"CTIMNE.txt beside fotoplet.exe", "soubor CTIMNE.txt vedle fotoplet.exe"};
+  // Windows' own way of asking, named among the options.
+  EXPECT_NE(UsageText(false).find("\n  -h, --help  show this help and exit\n"
+                                  "  /?          the same as --help\n  --version   show"),
+            std::string::npos);
+  EXPECT_NE(UsageText(true).find("\n  /?          totéž co --help\n  --version"),
+            std::string::npos);
+  EXPECT_NE(UsageText(false, HelpLayout::Box).find("\n/?\tthe same as --help\n--version\t"),
+            std::string::npos)
+      << UsageText(false, HelpLayout::Box);
 #else
+  EXPECT_EQ(UsageText(false).find("/?"), std::string::npos);
   const char* manual[] = {"man fotoplet (in Czech: man -L cs fotoplet)",
                           "man -L cs fotoplet (anglicky: man fotoplet)"};
 #endif
@@ -87,12 +113,14 @@ TEST(CommandLine, UsageInBothLanguages) {
   } cases[] = {
       {false,
        {"Usage: fotoplet [--] [FOLDER]\n       fotoplet --help | --version\n", "subfolder low/",
-        "in high/ by its name, else by\nthe first 11", "empty\nfolders low/ and high/", "  -h, --help  show",
-        "\n  --version   show", "\n  --          end of the options", manual[0]}},
+        "in high/ by its name, else by\nthe first 11", "empty\nfolders low/ and high/",
+        "  -h, --help  show", "\n  --version   show", "\n  --          end of the options",
+        manual[0]}},
       {true,
        {"Použití: fotoplet [--] [SLOŽKA]\n         fotoplet --help | --version\n", "podsložce low/",
-        "v high/", "podle názvu, jinak podle\nprvních 11 znaků", "podsložky low/ a high/", "  -h, --help  vypíše",
-        "\n  --version   vypíše", "\n  --          konec voleb", manual[1]}},
+        "v high/", "podle názvu, jinak podle\nprvních 11 znaků", "podsložky low/ a high/",
+        "  -h, --help  vypíše", "\n  --version   vypíše", "\n  --          konec voleb",
+        manual[1]}},
   };
   for (const Case& c : cases) {
     const std::string usage = UsageText(c.czech);
@@ -151,7 +179,12 @@ TEST(CommandLine, UsageLaidOutForABox) {
       return single;
     };
     EXPECT_EQ(words(box), words(terminal));
-    EXPECT_EQ(std::count(box.begin(), box.end(), '\n'), 12) << box;  // 9 lines, 3 empty
+#ifdef _WIN32
+    const int newlines = 13;  // with "/?" among the options
+#else
+    const int newlines = 12;  // 9 lines, 3 empty
+#endif
+    EXPECT_EQ(std::count(box.begin(), box.end(), '\n'), newlines) << box;
     EXPECT_EQ(box.substr(box.size() - 2), ".\n");
   }
 }

@@ -62,7 +62,7 @@ class FakeView : public FormView {
   }
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   void ShowError(const std::string& text) override { errors.push_back(text); }
-  void CheckOpenersIn(int milliseconds) override { checksAsked.push_back(milliseconds); }
+  void WatchOpener(os::Opener opener) override { watched.push_back(opener); }
   void Close() override { closed = true; }
 
   int height = kForm.clientHeight + kForm.frameHeight;
@@ -72,7 +72,7 @@ class FakeView : public FormView {
   std::vector<std::pair<Control, std::string>> shown;  // ShowDirectory's calls
   std::vector<std::string> messages;
   std::vector<std::string> errors;  // shown as errors, with the toolkit's error mark
-  std::vector<int> checksAsked;     // CheckOpenersIn's calls
+  std::vector<os::Opener> watched;  // WatchOpener's calls
   bool closed = false;
 };
 
@@ -255,8 +255,8 @@ TEST(TFhlavni, RealRunsTellTheUserInTheWindow) {
                                "Chyba!\nNelze zapsat do souboru(vytvořit soubor) ", "nejde"}));
 }
 
-// Openers as the shell starts them: each page's opener ends with the state its
-// script gives, one state a check; the clock is set by hand.
+// Openers as the shell starts them: each page's opener gives the states its
+// script holds, one a check; the clock is set by hand.
 struct FakeOpeners {
   std::map<std::string, std::vector<os::OpenerState>> scripts;  // by page; none: not started
   std::map<os::Opener, std::vector<os::OpenerState>> running;
@@ -284,12 +284,13 @@ struct FakeOpeners {
   }
 };
 
-// A page that cannot be opened is told as made: at once when no opener starts,
-// or when its opener fails within the first seconds; an opener that succeeds, or
-// fails later (a browser run by xdg-open itself), is let go without a word. The
-// window is asked to look often at first, then seldom, until every opener ended.
+// A page that cannot be opened is told as made: at once when no opener starts, or
+// when its opener fails within 5 s of its start, as the window sees its end; an
+// opener that succeeds, or fails later (a browser run by xdg-open itself), is let
+// go without a word. Each opener is watched until it ends.
 TEST(TFhlavni, PageNotOpenedIsToldAsMade) {
   using os::OpenerState;
+  using std::chrono::milliseconds;
   const auto R = OpenerState::Running, S = OpenerState::Succeeded, F = OpenerState::Failed;
   FakeView view;
   FakeOpeners openers;
@@ -304,34 +305,38 @@ TEST(TFhlavni, PageNotOpenedIsToldAsMade) {
   auto run = [&](const std::string& name) {
     page = name;
     form.Click(Control::Bmake);
+    return openers.next;
   };
-  auto wait = [&](std::chrono::milliseconds time) {
-    openers.now += time;
-    form.CheckOpeners();
+  auto endAt = [&](os::Opener opener, milliseconds time) {
+    openers.now = std::chrono::steady_clock::time_point{} + time;
+    form.OpenerEnded(opener);
   };
 
   run("nikdo.htm");  // no opener at all
   EXPECT_EQ(view.messages, std::vector<std::string>{"Galerie nikdo.htm vytvorena"});
-  EXPECT_TRUE(view.checksAsked.empty());
+  EXPECT_TRUE(view.watched.empty());
 
-  openers.scripts["chyba\xFF.htm"] = {R, F};
-  openers.scripts["dobre.htm"] = {R, S};
-  openers.scripts["pozde.htm"] = {R, R, F};
-  run("chyba\xFF.htm");
-  run("dobre.htm");
-  EXPECT_EQ(view.checksAsked, std::vector<int>{100});  // one look for both
-  wait(std::chrono::milliseconds(100));                // both running
-  EXPECT_EQ(view.checksAsked, (std::vector<int>{100, 100}));
-  openers.now += std::chrono::milliseconds(4000);
-  run("pozde.htm");
-  wait(std::chrono::milliseconds(100));  // "dobre" succeeded, "chyba" failed at 4.2 s
+  openers.scripts["chyba\xFF.htm"] = {F};
+  openers.scripts["dobre.htm"] = {S};
+  openers.scripts["pozde.htm"] = {F};
+  openers.scripts["brzy.htm"] = {R, F};
+  const os::Opener chyba = run("chyba\xFF.htm"), dobre = run("dobre.htm"), pozde = run("pozde.htm"),
+                   brzy = run("brzy.htm");
+  EXPECT_EQ(view.watched, (std::vector<os::Opener>{chyba, dobre, pozde, brzy}));
+  endAt(brzy, milliseconds(100));  // woken while it runs: watched on
+  EXPECT_EQ(view.watched.back(), brzy);
+  EXPECT_EQ(view.watched.size(), 5u);
+  endAt(dobre, milliseconds(200));
+  endAt(chyba, milliseconds(4950));  // just within the 5 s
   EXPECT_EQ(view.messages, (std::vector<std::string>{"Galerie nikdo.htm vytvorena",
                                                      "Galerie chyba\uFFFD.htm vytvorena"}));
-  wait(std::chrono::milliseconds(5000));  // "pozde" still running, its 5 s over
-  EXPECT_EQ(view.checksAsked.back(), 1000);
-  wait(std::chrono::milliseconds(1000));  // it fails late: nothing more is said
-  EXPECT_EQ(view.messages.size(), 2u);
-  EXPECT_EQ(view.checksAsked.size(), 4u);  // every opener ended: no more looks
+  endAt(brzy, milliseconds(4999));
+  EXPECT_EQ(view.messages.back(), "Galerie brzy.htm vytvorena");
+  endAt(pozde, milliseconds(5000));  // its 5 s over: nothing more is said
+  EXPECT_EQ(view.messages.size(), 3u);
+  endAt(chyba, milliseconds(6000));  // an end told twice is not asked about
+  EXPECT_EQ(view.messages.size(), 3u);
+  EXPECT_EQ(view.watched.size(), 5u);
   EXPECT_TRUE(openers.checkedAfterEnd.empty());
 }
 

@@ -116,17 +116,19 @@ TEST(PosixListing, UnreadableFoldersAreToldFromMissingOnes) {
   fs::create_directory("e");
   fs::create_symlink("loop2", "e/loop1");
   fs::create_symlink("loop1", "e/loop2");
+  // Names that may be read, entries that may not be examined: a link among them
+  // could not be told from a folder.
+  WriteFile("f/low", "IMG_0001.jpg");
+  fs::create_symlink("IMG_0001.jpg", "f/low/IMG_0001_link.jpg");
+  fs::permissions("f/low", fs::perms(0444));
   fs::permissions("a/low", fs::perms(0311));
   const bool ran = AsUserBoundByPermissions([&] {
     const struct {
       const char* folder;
       bool read;
       size_t names;
-    } listings[] = {{"a/low", false, 0},
-                    {"a/high", true, 1},
-                    {"a/missing", true, 0},
-                    {"a/index.htm", true, 0},
-                    {"e/loop1", false, 0}};
+    } listings[] = {{"a/low", false, 0},    {"a/high", true, 1},      {"f/low", false, 0},
+                    {"a/missing", true, 0}, {"a/index.htm", true, 0}, {"e/loop1", false, 0}};
     for (const auto& listing : listings) {
       os::NameList names;
       names.Add("left from before");
@@ -135,6 +137,7 @@ TEST(PosixListing, UnreadableFoldersAreToldFromMissingOnes) {
     }
   });
   fs::permissions("a/low", fs::perms::all);
+  fs::permissions("f/low", fs::perms::all);
   if (!ran) GTEST_SKIP() << "no user whom file permissions bind";
 }
 

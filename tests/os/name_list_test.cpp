@@ -42,15 +42,15 @@ TEST(NameList, ManyNamesReadBackAfterGrowing) {
   EXPECT_EQ(names.ToVector(), (std::vector<std::string>{"a.jpg", "b.jpg"}));
 }
 
-TEST(NameList, LargeVectorKeepsItsValuesAcrossGrowth) {
-  os::LargeVector<uint64_t> values;
-  for (uint64_t v = 0; v < 1000000; ++v) values.push_back(v * 0x9E3779B97F4A7C15u);
+// A listing of a million names grows its room many times over, past a few small reserves.
+TEST(NameList, KeepsItsNamesAcrossGrowth) {
+  os::NameList names;
+  names.Reserve(16, 64);
+  for (std::size_t i = 0; i < 1000000; ++i) names.Add(std::to_string(i * 7919));
+  ASSERT_EQ(names.size(), 1000000u);
   std::size_t wrong = 0;
-  for (uint64_t v = 0; v < values.size(); ++v) wrong += values[v] != v * 0x9E3779B97F4A7C15u;
+  for (std::size_t i = 0; i < names.size(); ++i) wrong += names[i] != std::to_string(i * 7919);
   EXPECT_EQ(wrong, 0u);
-  values.resize(10);
-  values.shrink_to_fit();  // back into a small block
-  EXPECT_EQ(values.back(), 9 * 0x9E3779B97F4A7C15u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Opening the page on POSIX systems: xdg-open started with the page, and how it ended.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 
 #include <cerrno>
@@ -89,7 +91,7 @@ TEST(PosixOpen, TellsHowTheOpenerEnded) {
       state = os::CheckOpener(*opener);
     }
     EXPECT_EQ(state, *c.state);
-    EXPECT_EQ(waitpid(static_cast<pid_t>(*opener), nullptr, WNOHANG), -1);  // reaped
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);  // reaped: no child is left
     EXPECT_EQ(errno, ECHILD);
   }
   // A file named xdg-open that may not be run is no opener either.
@@ -99,6 +101,75 @@ TEST(PosixOpen, TellsHowTheOpenerEnded) {
   const std::optional<os::Opener> opener = os::OpenWithDefaultProgram("index.htm");
   setenv("PATH", oldPath.c_str(), 1);
   EXPECT_FALSE(opener.has_value());
+}
+
+// An xdg-open of `body`, on a path that holds nothing else, started to open
+// "index.htm".
+std::optional<os::Opener> OpenWith(const TempFolder& tools, const std::string& body) {
+  std::ofstream(tools.path() / "xdg-open") << "#!/bin/sh\n" << body << "\n";
+  fs::permissions(tools.path() / "xdg-open", fs::perms::owner_all);
+  const std::string oldPath = getenv("PATH");
+  setenv("PATH", tools.text().c_str(), 1);
+  const std::optional<os::Opener> opener = os::OpenWithDefaultProgram("index.htm");
+  setenv("PATH", oldPath.c_str(), 1);
+  return opener;
+}
+
+// Whether the opener's descriptor becomes readable within `limit`, as a window's
+// event loop would see it.
+bool EndsWithin(os::Opener opener, std::chrono::milliseconds limit) {
+  pollfd watched = {static_cast<int>(opener), POLLIN, 0};
+  return poll(&watched, 1, static_cast<int>(limit.count())) == 1;
+}
+
+// The opener's end is seen when it happens, its state known at once: an opener
+// that fails after a while is readable then, and not before. It starts with the
+// signals this process ignores back to their defaults.
+TEST(PosixOpen, EndIsSeenWhenItHappens) {
+  TempFolder tools;
+  const auto started = std::chrono::steady_clock::now();
+  const std::optional<os::Opener> opener =
+      OpenWith(tools, "/bin/sleep 0.3; /bin/grep SigIgn /proc/$$/status > '" + tools.text() +
+                          "/ignored'; exit 3");
+  ASSERT_TRUE(opener.has_value());
+  ASSERT_NE(*opener, os::kNoOpener);
+  EXPECT_FALSE(EndsWithin(*opener, std::chrono::milliseconds(100)));
+  EXPECT_EQ(os::CheckOpener(*opener), os::OpenerState::Running);
+  ASSERT_TRUE(EndsWithin(*opener, std::chrono::seconds(10)));
+  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300));
+  EXPECT_EQ(os::CheckOpener(*opener), os::OpenerState::Failed);
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+  // SigIgn is a mask in hexadecimal: bit n - 1 for signal n.
+  const std::string line = ReadFile(tools.path() / "ignored");
+  const unsigned long long ignored = std::stoull(line.substr(line.find(':') + 1), nullptr, 16);
+  for (int signal : {SIGPIPE, SIGXFSZ, SIGCHLD}) {
+    EXPECT_EQ(ignored & (1ull << (signal - 1)), 0u) << "signal " << signal;
+  }
+}
+
+// Started by a launcher that ignores SIGCHLD, the program sets it back at start-up,
+// so that an opener's end is told; where it is still ignored, the system reaps the
+// opener, and one whose end cannot be learnt has not failed.
+TEST(PosixOpen, ChildSignalIgnoredByTheLauncher) {
+  TempFolder tools;
+  signal(SIGCHLD, SIG_IGN);
+  const std::optional<os::Opener> unlearnt = OpenWith(tools, "exit 1");
+  ASSERT_TRUE(unlearnt.has_value());
+  ASSERT_TRUE(EndsWithin(*unlearnt, std::chrono::seconds(10)));
+  EXPECT_EQ(os::CheckOpener(*unlearnt), os::OpenerState::Succeeded);
+
+  os::PrepareProcess();
+  struct sigaction now = {};
+  sigaction(SIGCHLD, nullptr, &now);
+  EXPECT_EQ(now.sa_handler, SIG_DFL);
+  for (const auto& [body, state] : {std::pair{"exit 1", os::OpenerState::Failed},
+                                    std::pair{"exit 0", os::OpenerState::Succeeded}}) {
+    const std::optional<os::Opener> opener = OpenWith(tools, body);
+    ASSERT_TRUE(opener.has_value());
+    ASSERT_TRUE(EndsWithin(*opener, std::chrono::seconds(10)));
+    EXPECT_EQ(os::CheckOpener(*opener), state) << body;
+  }
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
 }
 
 }  // namespace

@@ -427,6 +427,64 @@ TEST(Win32PageFile, ReplacedWholeOrNotAtAll) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
 
+// The page is written in place where it could not be replaced, and is whole: held
+// open by another program with read and write sharing but not delete sharing (an
+// editor, a viewer), which then reads the new page through its own handle; with
+// another hard link, which shows the new page too. A page not committed gets its
+// old bytes back, and nothing else is left in the folder.
+TEST(Win32PageFile, WrittenInPlaceWhereItCannotBeReplaced) {
+  TempFolder folder;
+  const std::wstring held = os::Wide(folder.text() + "\\held.htm"),
+                     linked = os::Wide(folder.text() + "\\linked.htm"),
+                     other = os::Wide(folder.text() + "\\other.htm");
+  testing_support::WriteFile(folder.path(), "held.htm", "old, held open");
+  testing_support::WriteFile(folder.path(), "linked.htm", "old, linked");
+  ASSERT_TRUE(CreateHardLinkW(other.c_str(), linked.c_str(), nullptr));
+  HANDLE holder = CreateFileW(held.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+  for (const std::wstring& page : {held, linked}) {
+    const std::string path = os::Utf8(page);
+    SCOPED_TRACE(path);
+    const std::string old = ReadFile(fs::path(page));
+    {
+      os::PageFile file;
+      ASSERT_TRUE(file.Create(path));
+      EXPECT_TRUE(file.Write("a new page, longer than the old one\n", 36));
+    }  // not committed
+    EXPECT_EQ(ReadFile(fs::path(page)), old);
+    os::PageFile file;
+    ASSERT_TRUE(file.Create(path));
+    EXPECT_TRUE(file.Write("new\n", 4));
+    EXPECT_TRUE(file.Commit());
+    EXPECT_EQ(ReadFile(fs::path(page)), "new\r\n");
+  }
+  char seen[16] = {};
+  DWORD got = 0;
+  SetFilePointer(holder, 0, nullptr, FILE_BEGIN);
+  ASSERT_TRUE(::ReadFile(holder, seen, sizeof seen - 1, &got, nullptr));
+  EXPECT_EQ(std::string(seen, got), "new\r\n");
+  CloseHandle(holder);
+  EXPECT_EQ(ReadFile(folder.path() / "other.htm"), "new\r\n");
+  EXPECT_EQ(os::ListPlainFiles(folder.text()),
+            (std::vector<std::string>{"held.htm", "linked.htm", "other.htm"}));
+
+  // Through a run, held open: the page is made and named as ever.
+  testing_support::TempFolder here(true);
+  testing_support::WriteFile(here.path(), "index.htm", "old");
+  HANDLE page = CreateFileW((here.path() / "index.htm").wstring().c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(page, INVALID_HANDLE_VALUE);
+  GallerySettings settings;
+  settings.openWhenDone = false;
+  testing_support::RecordingHost host;
+  MakeGalleryLowHigh(settings, host);
+  CloseHandle(page);
+  EXPECT_EQ(host.messages, std::vector<std::string>{"Galerie index.htm vytvorena"});
+  EXPECT_EQ(ReadFile(here.path() / "index.htm").rfind("<html>", 0), 0u);
+}
+
 // Under Wine, the Linux name of `path`; "" elsewhere.
 std::wstring LinuxName(const fs::path& path) {
   using UnixName = char*(CDECL*)(const wchar_t*);

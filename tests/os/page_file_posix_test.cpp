@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -17,6 +18,7 @@
 
 namespace {
 
+using testing_support::AsUser;
 using testing_support::AsUserBoundByPermissions;
 using testing_support::Everything;
 using testing_support::ReadFile;
@@ -120,8 +122,8 @@ TEST(PosixWrites, OnlyARegularFileBecomesThePage) {
 }
 
 // A page that may not be written is refused with the page's message and left as it
-// was: a read-only page, and any page in a read-only folder (the new page is made
-// beside the old one).
+// was: a read-only page, and a new page in a read-only folder. A page that may be
+// written in a folder that takes no new file is written in place.
 TEST(PosixWrites, ReadOnlyPagesAndFoldersAreRefused) {
   TempFolder here(true);
   WriteFile(".", "readonly.htm", "old");
@@ -131,7 +133,7 @@ TEST(PosixWrites, ReadOnlyPagesAndFoldersAreRefused) {
   fs::permissions("shut/index.htm", static_cast<fs::perms>(0666));
   fs::permissions("shut", static_cast<fs::perms>(0555));
   const bool ran = AsUserBoundByPermissions([&] {
-    for (const std::string name : {"readonly.htm", "shut/index.htm", "shut/new.htm"}) {
+    for (const std::string name : {"readonly.htm", "shut/new.htm"}) {
       GallerySettings settings;
       settings.fileName = name;
       RecordingHost host;
@@ -141,10 +143,135 @@ TEST(PosixWrites, ReadOnlyPagesAndFoldersAreRefused) {
                     "Chyba!\nNelze zapsat do souboru(vytvořit soubor) " + name, "nejde"}));
     }
     EXPECT_EQ(ReadFile("readonly.htm"), "old");
-    EXPECT_EQ(ReadFile("shut/index.htm"), "old");
+    GallerySettings settings;
+    settings.fileName = "shut/index.htm";
+    settings.openWhenDone = false;
+    RecordingHost host;
+    MakeGalleryLowHigh(settings, host);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Galerie shut/index.htm vytvorena"});
+    EXPECT_EQ(ReadFile("shut/index.htm").rfind("<html>", 0), 0u);
     EXPECT_EQ(Everything("shut"), std::set<std::string>{"index.htm"});
   });
   if (!ran) GTEST_SKIP() << "no user whom file permissions bind";
+}
+
+// The ACL of the file at `path`, in the kernel's form; "" for none.
+std::string AclOf(const fs::path& path) {
+  char acl[1024];
+  const ssize_t size = getxattr(path.c_str(), "system.posix_acl_access", acl, sizeof acl);
+  return size > 0 ? std::string(acl, static_cast<size_t>(size)) : std::string();
+}
+
+// An access ACL in the kernel's form: the owner rw-, user `reader` r--, the group
+// r--, the mask r--, others nothing.
+std::string AclWithReader(uint32_t reader) {
+  std::string acl;
+  auto add = [&acl](uint32_t value, size_t bytes) {
+    for (size_t i = 0; i < bytes; ++i) acl += static_cast<char>((value >> (8 * i)) & 0xFF);
+  };
+  add(2, 4);  // the version
+  const uint32_t none = 0xFFFFFFFF;
+  const uint32_t entries[][3] = {
+      {0x01, 6, none}, {0x02, 4, reader}, {0x04, 4, none}, {0x10, 4, none}, {0x20, 0, none}};
+  for (const auto& entry : entries) add(entry[0], 2), add(entry[1], 2), add(entry[2], 4);
+  return acl;
+}
+
+// The page is replaced as what it was, or else written in place, by users of a
+// shared folder: a member of the group that owns another user's page writes it in
+// place, and it keeps its owner, group and permissions, so that a third member
+// still reads it; a page with another hard link is written in place, which both
+// names show; one whose group its writer may give keeps it, and one with an ACL
+// keeps that, both replaced. A run that fails after its head (a folder it cannot
+// read, a write past the disk's room) leaves the page written in place byte for
+// byte, and nothing else is left.
+TEST(PosixWrites, PageStaysWhatItWas) {
+  TempFolder here;
+  const uid_t nobody = 65534, owner = 1, reader = 2;  // "nobody", "daemon", "bin"
+  const gid_t users = 100, nogroup = 65534;
+  const fs::path shared = here.path() / "shared", links = here.path() / "links",
+                 kept = here.path() / "kept", shut = here.path() / "shut";
+  fs::permissions(here.path(), static_cast<fs::perms>(0755));
+  const std::string old = "<html>the page as it was, by hand</html>\r\n";
+  WriteFile(shared, "index.htm", old);
+  WriteFile(links, "index.htm", old);
+  WriteFile(kept, "group.htm", old);
+  WriteFile(kept, "acl.htm", old);
+  fs::create_directories(shut);
+  fs::create_hard_link(links / "index.htm", links / "other.htm");
+  if (geteuid() != 0) GTEST_SKIP() << "needs root, to be several users";
+  ASSERT_EQ(chown(shared.c_str(), owner, users), 0);
+  fs::permissions(shared, static_cast<fs::perms>(02775));
+  ASSERT_EQ(chown((shared / "index.htm").c_str(), owner, users), 0);
+  fs::permissions(shared / "index.htm", static_cast<fs::perms>(0660));
+  for (const fs::path& path : {links, links / "index.htm", kept, kept / "acl.htm"}) {
+    ASSERT_EQ(chown(path.c_str(), nobody, nogroup), 0);
+  }
+  ASSERT_EQ(chown((kept / "group.htm").c_str(), nobody, users), 0);
+  fs::permissions(kept / "group.htm", static_cast<fs::perms>(0640));
+  const std::string acl = AclWithReader(reader);
+  ASSERT_EQ(
+      setxattr((kept / "acl.htm").c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0),
+      0);
+  fs::permissions(shut, static_cast<fs::perms>(0311));
+  struct stat before[4];
+  const fs::path pages[] = {shared / "index.htm", links / "index.htm", kept / "group.htm",
+                            kept / "acl.htm"};
+  for (int i = 0; i < 4; ++i) ASSERT_EQ(stat(pages[i].c_str(), &before[i]), 0);
+
+  auto run = [&](const fs::path& page, const std::string& partners) {
+    GallerySettings settings;
+    settings.fileName = page.filename().string();
+    settings.openWhenDone = false;
+    RecordingHost host;
+    MakeGalleryHighLow(settings, page.parent_path().string(), partners, host);
+    return host.messages;
+  };
+  ASSERT_TRUE(AsUser(nobody, nogroup, {users}, [&] {
+    os::PrepareProcess();
+    for (const fs::path& page : {pages[0], pages[1]}) {
+      SCOPED_TRACE(page.string());
+      // Failed after the head: a folder that cannot be read, a disk without room.
+      EXPECT_EQ(run(page, shut.string()).size(), 1u);
+      EXPECT_EQ(ReadFile(page), old);
+      struct rlimit limit = {static_cast<rlim_t>(old.size() + 100), RLIM_INFINITY};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      EXPECT_EQ(run(page, here.text()),
+                std::vector<std::string>{"Chyba!\nNelze zapsat do souboru(vytvořit soubor) " +
+                                         page.string()});
+      limit.rlim_cur = RLIM_INFINITY;
+      setrlimit(RLIMIT_FSIZE, &limit);
+      EXPECT_EQ(ReadFile(page), old);
+      EXPECT_EQ(run(page, here.text()),
+                std::vector<std::string>{"Galerie " + page.string() + " vytvorena"});
+    }
+    for (const fs::path& page : {pages[2], pages[3]}) {
+      EXPECT_EQ(run(page, here.text()),
+                std::vector<std::string>{"Galerie " + page.string() + " vytvorena"});
+    }
+  }));
+  struct stat after[4];
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(pages[i].string());
+    ASSERT_EQ(stat(pages[i].c_str(), &after[i]), 0);
+    EXPECT_EQ(ReadFile(pages[i]).rfind("<html>\r\n<head>", 0), 0u);
+    EXPECT_EQ(after[i].st_uid, before[i].st_uid);
+    EXPECT_EQ(after[i].st_gid, before[i].st_gid);
+    EXPECT_EQ(after[i].st_mode, before[i].st_mode);
+    EXPECT_EQ(after[i].st_ino == before[i].st_ino, i < 2) << "written in place, or replaced";
+  }
+  EXPECT_EQ(ReadFile(links / "other.htm"), ReadFile(links / "index.htm"));
+  EXPECT_EQ(after[1].st_nlink, 2u);
+  EXPECT_EQ(AclOf(pages[3]), acl);
+  EXPECT_EQ(AclOf(pages[2]), "");
+  EXPECT_EQ(Everything(shared), (std::set<std::string>{"high", "index.htm", "low"}));
+  EXPECT_EQ(Everything(links), (std::set<std::string>{"high", "index.htm", "low", "other.htm"}));
+  EXPECT_EQ(Everything(kept), (std::set<std::string>{"acl.htm", "group.htm", "high", "low"}));
+  // Another member of the group reads the page after the run; so does the ACL's reader.
+  EXPECT_TRUE(AsUser(reader, reader, {users}, [&] {
+    EXPECT_EQ(ReadFile(pages[0]).rfind("<html>", 0), 0u);
+    EXPECT_EQ(ReadFile(pages[3]).rfind("<html>", 0), 0u);
+  }));
 }
 
 // The page put in place keeps the old page's permissions; a page that is a

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What the program says about its command line, where the user started it: --help
 # and --version on standard output, a wrong command line's usage on standard error
-# (on Windows too, when the program is given the streams), status 0 or 2, and the
+# (on Windows too, when the program is given the streams, with Windows' own "/?",
+# "-?" and "/help"), status 0 or 2, and the
 # user's own text with its control characters escaped, so that none reaches the
 # terminal. A folder that cannot be opened is told on standard error as well (Linux,
 # which then ends for want of a display). Without a display (Linux) the program names
@@ -62,9 +63,19 @@ for case in "${cases[@]}"; do
   grep -q '^Usage: fotoplet \[--\] \[FOLDER\]$' <<<"$err" || fail "'$argument': no usage"
   if grep -q "$escape" "$work/err"; then fail "'$argument': an escape reached standard error"; fi
 done
-run "one folder" "another"
-[ "$status" -eq 2 ] || fail "two folders: status $status"
-[ "$(head -n 1 <<<"$err")" = "fotoplet: one folder at most, not 2" ] || fail "two folders: $err"
+if [ ${#runner[@]} -eq 0 ]; then
+  run "one folder" "another"
+  [ "$status" -eq 2 ] || fail "two folders: status $status"
+  [ "$(head -n 1 <<<"$err")" = "fotoplet: one folder at most, not 2" ] || fail "two folders: $err"
+else
+  # Windows' own ways of asking for the help, which names "/?".
+  for argument in "/?" "-?" "/help" "/H"; do
+    run "$argument"
+    [ "$status" -eq 0 ] || fail "'$argument': status $status"
+    grep -q '^Usage: fotoplet \[--\] \[FOLDER\]$' <<<"$out" || fail "'$argument': '$out'"
+    grep -q '^  /?  *the same as --help$' <<<"$out" || fail "'$argument': no /? in '$out'"
+  done
+fi
 
 if [ ${#runner[@]} -eq 0 ]; then
   cd "$work"

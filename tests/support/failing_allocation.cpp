@@ -1,12 +1,14 @@
 #include "failing_allocation.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
 
-long counted = 0;
-long failAt = -1;
+// Atomic: a run allocates on two threads at once.
+std::atomic<long> counted{0};
+std::atomic<long> failAt{-1};
 
 void* Allocate(std::size_t size) {
   if (counted++ == failAt) throw std::bad_alloc();

@@ -38,9 +38,12 @@ namespace fs = std::filesystem;
 class TempFolder {
  public:
   explicit TempFolder(bool enter = false) {
+    // A name no other test has, even one of a second program running at the same
+    // time in the same temporary folder (the suites run once per locale at once).
     std::random_device random;
-    path_ = fs::temp_directory_path() / ("fotoplet-test-" + std::to_string(random()));
-    fs::create_directories(path_);
+    do {
+      path_ = fs::temp_directory_path() / ("fotoplet-test-" + std::to_string(random()));
+    } while (!fs::create_directory(path_));
     if (enter) {
       previous_ = fs::current_path();
       fs::current_path(path_);
@@ -127,18 +130,18 @@ inline std::string MakeDeepFolder(const fs::path& base, std::size_t depth) {
   return path;
 }
 
-// Runs `body` as a user whom file permissions bind: this one, or when that is
-// root (whom they do not bind) a child process that has become "nobody". False when
-// no such user can be had.
-inline bool AsUserBoundByPermissions(const std::function<void()>& body) {
-  if (geteuid() != 0) {
-    body();
-    return true;
-  }
+// Runs `body` in a child process that has become user `uid`, of group `gid` and the
+// supplementary `groups`; its failures count as this test's. False, with nothing
+// run, when this process may not switch users (it is not root).
+inline bool AsUser(uid_t uid, gid_t gid, const std::vector<gid_t>& groups,
+                   const std::function<void()>& body) {
+  if (geteuid() != 0) return false;
   const pid_t child = fork();
   if (child < 0) return false;
   if (child == 0) {
-    if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(77);
+    if (setgroups(groups.size(), groups.data()) != 0 || setgid(gid) != 0 || setuid(uid) != 0) {
+      _exit(77);
+    }
     body();
     _exit(::testing::Test::HasFailure() ? 1 : 0);
   }
@@ -147,6 +150,17 @@ inline bool AsUserBoundByPermissions(const std::function<void()>& body) {
   if (WIFEXITED(status) && WEXITSTATUS(status) == 77) return false;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's failures are above";
   return true;
+}
+
+// Runs `body` as a user whom file permissions bind: this one, or when that is
+// root (whom they do not bind) a child process that has become "nobody". False when
+// no such user can be had.
+inline bool AsUserBoundByPermissions(const std::function<void()>& body) {
+  if (geteuid() != 0) {
+    body();
+    return true;
+  }
+  return AsUser(65534, 65534, {}, body);
 }
 #endif
 

@@ -14,9 +14,11 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "hlavni/hlavni.h"
@@ -141,7 +143,9 @@ QWidget* QtForm::Create(const ControlDef& def) {
       edit->setFrame(def.framed);
       edit->setTextMargins(0, 0, 0, 0);
       edit->setContentsMargins(0, 0, 0, 0);
-      if (def.maxLength > 0) edit->setMaxLength(def.maxLength);
+      // Without a limit of its own an edit holds all that is typed or pasted, not
+      // the 32,767 characters a QLineEdit holds by default.
+      edit->setMaxLength(def.maxLength > 0 ? def.maxLength : std::numeric_limits<int>::max());
       edit->setAcceptDrops(false);  // a drop is a folder to open
       Style(edit, def, QPalette::Text, QPalette::Base);
       made = edit;
@@ -260,9 +264,13 @@ void QtForm::ShowError(const std::string& text) {
   ShowMessageBox(text, this, QMessageBox::Critical);
 }
 
-void QtForm::CheckOpenersIn(int milliseconds) {
-  QTimer::singleShot(milliseconds, this, [this] {
-    if (form_ != nullptr) form_->CheckOpeners();
+// The descriptor is let go by the notifier before TFhlavni closes it.
+void QtForm::WatchOpener(os::Opener opener) {
+  auto* notifier = new QSocketNotifier(static_cast<qintptr>(opener), QSocketNotifier::Read, this);
+  connect(notifier, &QSocketNotifier::activated, this, [this, notifier, opener] {
+    notifier->setEnabled(false);
+    notifier->deleteLater();
+    if (form_ != nullptr) form_->OpenerEnded(opener);
   });
 }
 

@@ -46,7 +46,7 @@ class QtForm : public QWidget, public application::MainWindow {
   void ShowDirectory(Control id, const std::string& directory) override;
   void ShowMessage(const std::string& text) override;
   void ShowError(const std::string& text) override;
-  void CheckOpenersIn(int milliseconds) override;
+  void WatchOpener(os::Opener opener) override;
   void Close() override;
 
  protected:

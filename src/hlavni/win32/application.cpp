@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <objbase.h>
 
 #include "hlavni/form.h"
 #include "hlavni/texts.h"
@@ -12,7 +13,11 @@
 
 namespace application {
 
-bool Initialize(bool, std::string* reason) {  // its one failure has no Czech text
+// COM on the window's thread, as the shell asks of a program that has it open a
+// file (its handlers may be COM objects); the window works without it. Its one
+// failure has no Czech text.
+bool Initialize(bool, std::string* reason) {
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES};  // the tooltips
   if (!InitCommonControlsEx(&controls)) {
     *reason = kNoCommonControls;

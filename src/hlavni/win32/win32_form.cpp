@@ -24,7 +24,7 @@ namespace {
 constexpr wchar_t kWindowClass[] = L"TFhlavni";
 constexpr int kFirstId = 100;  // control ids, clear of IDOK and IDCANCEL
 constexpr int kIconResource = 1;
-constexpr UINT_PTR kOpenerTimer = 1;  // the timer of CheckOpenersIn
+constexpr UINT kOpenerEndedMessage = WM_APP + 1;  // WatchOpener's, its opener in wParam
 // Fixed border, system menu and minimise button.
 constexpr DWORD kWindowStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
@@ -255,7 +255,8 @@ HWND Win32Form::CreateControl(const ControlDef& def) {
       nullptr);
   switch (def.kind) {
     case ControlKind::Edit:
-      if (def.maxLength > 0) SendMessageW(control, EM_LIMITTEXT, def.maxLength, 0);
+      // 0 is the largest limit an edit has; without it an edit holds 32,767 characters.
+      SendMessageW(control, EM_LIMITTEXT, def.maxLength, 0);
       break;
     case ControlKind::CheckBox:
       SendMessageW(control, BM_SETCHECK, def.checked ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -403,9 +404,10 @@ void Win32Form::ShowError(const std::string& text) {
   MessageBoxW(window_, Wide(text).c_str(), Wide(kApplicationTitle).c_str(), MB_OK | MB_ICONERROR);
 }
 
-// The window's one timer: a later call replaces an earlier one.
-void Win32Form::CheckOpenersIn(int milliseconds) {
-  SetTimer(window_, kOpenerTimer, static_cast<UINT>(milliseconds), nullptr);
+// The shell starts no program that the window could watch: the opener has
+// nothing left to watch, and is told ended from the loop.
+void Win32Form::WatchOpener(os::Opener opener) {
+  PostMessageW(window_, kOpenerEndedMessage, static_cast<WPARAM>(opener), 0);
 }
 
 void Win32Form::Close() { DestroyWindow(window_); }
@@ -482,10 +484,8 @@ LRESULT Win32Form::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_DROPFILES:
       OnDropFiles(reinterpret_cast<HDROP>(wParam));
       return 0;
-    case WM_TIMER:
-      if (wParam != kOpenerTimer) break;
-      KillTimer(window_, kOpenerTimer);
-      if (form_ != nullptr) form_->CheckOpeners();
+    case kOpenerEndedMessage:
+      if (form_ != nullptr) form_->OpenerEnded(static_cast<os::Opener>(wParam));
       return 0;
     case WM_DESTROY:
       window_ = nullptr;

@@ -58,7 +58,7 @@ class Win32Form : public application::MainWindow {
   void ShowDirectory(Control id, const std::string& directory) override;
   void ShowMessage(const std::string& text) override;
   void ShowError(const std::string& text) override;
-  void CheckOpenersIn(int milliseconds) override;
+  void WatchOpener(os::Opener opener) override;
   void Close() override;
 
  private:

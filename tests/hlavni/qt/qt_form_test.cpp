@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <tuple>
@@ -73,7 +74,8 @@ TEST_F(Window, ControlsSitAtTheirPlacesWithTheirTexts) {
         EXPECT_FALSE(edit->hasFrame());
         EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(0x00, 0x40, 0x80));
         EXPECT_EQ(edit->palette().color(QPalette::Text), QColor(0xC0, 0xC0, 0xC0));
-        EXPECT_EQ(edit->maxLength(), def.maxLength > 0 ? def.maxLength : 32767);
+        EXPECT_EQ(edit->maxLength(),
+                  def.maxLength > 0 ? def.maxLength : std::numeric_limits<int>::max());
         break;
       }
       default:
@@ -93,6 +95,21 @@ TEST_F(Window, ControlsSitAtTheirPlacesWithTheirTexts) {
 
 // Every control reaches a screen reader with its role and the name a user reads: edits
 // by the label beside them, lists by their captions, the others by their own text.
+// What is pasted stays whole, past the 32,767 characters a line edit holds by
+// default, in the title and the page name; a colour edit keeps its first 6.
+TEST_F(Window, EditsHoldWhatIsPastedColoursTheirSix) {
+  const QString longText(40000, QLatin1Char('x'));
+  for (const Control id : {Control::Etitle, Control::Esoubor, Control::Ebgcolor, Control::Ealink}) {
+    auto* edit = Get<QLineEdit>(id);
+    edit->selectAll();
+    edit->insert(longText);  // as a paste or typing inserts
+    EXPECT_EQ(window->Text(id).size(),
+              id == Control::Etitle || id == Control::Esoubor ? 40000u : 6u)
+        << static_cast<int>(id);
+  }
+  EXPECT_EQ(form->GatherSettings().title.size(), 40000u);
+}
+
 TEST_F(Window, ScreenReaderNamesAndRoles) {
   const struct {
     Control control;

@@ -108,9 +108,9 @@ TEST_F(Window, ControlsAsDesigned) {
     EXPECT_EQ((style & WS_TABSTOP) != 0, def.tabOrder != kNoTabStop);
     if (def.kind == ControlKind::Edit) {
       EXPECT_EQ(style & WS_BORDER, 0);  // silver text straight on the window's blue
-      if (def.maxLength > 0) {
-        EXPECT_EQ(SendMessageW(Item(def.id), EM_GETLIMITTEXT, 0, 0), def.maxLength);
-      }
+      // No limit of its own: the largest an edit takes, not its 32,767 characters.
+      EXPECT_EQ(SendMessageW(Item(def.id), EM_GETLIMITTEXT, 0, 0),
+                def.maxLength > 0 ? def.maxLength : 0x7FFFFFFE);
     }
     if (def.kind == ControlKind::CheckBox) {
       EXPECT_EQ(SendMessageW(Item(def.id), BM_GETCHECK, 0, 0) == BST_CHECKED, def.checked);
@@ -133,6 +133,18 @@ TEST_F(Window, ControlsAsDesigned) {
   std::string memo = form->Text(Control::Memo1);  // the edit control's lines end in CR LF
   memo.erase(std::remove(memo.begin(), memo.end(), '\r'), memo.end());
   EXPECT_EQ(memo, Describe(Control::Memo1).text);
+}
+
+// What is pasted stays whole in the title and the page name, past an edit's
+// default 32,767 characters; a colour edit keeps its first 6.
+TEST_F(Window, EditsHoldWhatIsPastedColoursTheirSix) {
+  const std::wstring longText(40000, L'x');
+  for (const Control id : {Control::Etitle, Control::Esoubor, Control::Ebgcolor, Control::Ealink}) {
+    SendMessageW(Item(id), EM_SETSEL, 0, -1);
+    SendMessageW(Item(id), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(longText.c_str()));
+    EXPECT_EQ(form->Text(id).size(), id == Control::Etitle || id == Control::Esoubor ? 40000u : 6u)
+        << static_cast<int>(id);
+  }
 }
 
 TEST_F(Window, ColoursComeFromTheTable) {

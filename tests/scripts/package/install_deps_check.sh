@@ -3,7 +3,8 @@
 # has none of their packages (a dpkg-query that knows no package stands in for
 # one): make run asks for the run set only, which holds the compiler, CMake, Qt 6
 # (with its Wayland platform), the fonts and xdg-utils, and no MinGW, Wine or test tool; make package for the
-# package set, the build tools, the Windows cross-compilers and dpkg's tools, and
+# package set, the build tools, the Windows cross-compilers, dpkg's tools, NSIS and
+# strip-nondeterminism, and
 # no Wine or test tool; the test set holds them all and, on a 64-bit PC, what runs
 # the 32-bit Windows program (qemu, 32-bit Wine). install-deps waits for the package
 # lock (apt's DPkg::Lock::Timeout) and says so.
@@ -73,7 +74,9 @@ dpkg-dev
 file
 g++-mingw-w64-i686-win32
 g++-mingw-w64-x86-64-win32
-qt6-base-dev"
+nsis
+qt6-base-dev
+strip-nondeterminism"
 [ "$package_set" = "$expected_package" ] || fail "the package set is:
 $package_set"
 emulation=

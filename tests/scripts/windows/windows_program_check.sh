@@ -10,7 +10,7 @@ objdump=$1
 program=$2
 format=$3
 tests=$(cd "$(dirname "$0")" && pwd)
-system_dlls=" advapi32.dll comctl32.dll gdi32.dll kernel32.dll msvcrt.dll shell32.dll user32.dll "
+system_dlls=" advapi32.dll comctl32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll shell32.dll user32.dll "
 
 fail() {
   echo "FAIL: $*" >&2
