@@ -14,6 +14,7 @@
 #include "gallery/texts.h"
 #include "os/listing_order.h"
 #include "os/os.h"
+#include "text/sentence.h"
 
 namespace {
 
@@ -86,12 +87,11 @@ void MakeGallery(const GallerySettings& settings, Describe describe, RunHost& ho
     case Outcome::kWritten:
       break;
     case Outcome::kPageNotWritten:
-      host.NotifyUser(kCannotWriteMessage + run.page);
+      host.NotifyUser(text::Fill(kCannotWriteMessage, {run.page}));
       if (run.lowHigh) host.NotifyUser(kCannotWriteFollowUp);
       return;
     case Outcome::kFolderUnreadable:
-      host.NotifyUser(kCannotReadFolderBefore + unreadable + kCannotReadFolderMiddle + run.page +
-                      kCannotReadFolderAfter);
+      host.NotifyUser(text::Fill(kCannotReadFolder, {unreadable, run.page}));
       return;
   }
   if (!run.lowHigh) {
@@ -170,6 +170,4 @@ void FinishRun(const std::string& page, bool openWhenDone, RunHost& host) {
   host.NotifyUser(MadeMessage(page));
 }
 
-std::string MadeMessage(const std::string& page) {
-  return kMadeMessageBefore + page + kMadeMessageAfter;
-}
+std::string MadeMessage(const std::string& page) { return text::Fill(kMadeMessage, {page}); }

@@ -6,15 +6,12 @@
 
 // clang-format off
 
-// The runs' messages; "\n" breaks a line. The name of the page goes between the
-// parts of a message written in two.
-inline constexpr char kCannotWriteMessage[]  = "Chyba!\nNelze zapsat do souboru(vytvořit soubor) ";
+// The runs' messages; "\n" breaks a line. A name goes where a sentence says "%s"
+// (text::Fill).
+inline constexpr char kCannotWriteMessage[]  = "Chyba!\nNelze zapsat do souboru(vytvořit soubor) %s";  // the page
 inline constexpr char kCannotWriteFollowUp[] = "nejde";  // after it, in the low-to-high run
-// A folder of pictures that is there but cannot be read: its name, then the page's.
-inline constexpr char kCannotReadFolderBefore[] = "Chyba!\nNelze přečíst složku ";
-inline constexpr char kCannotReadFolderMiddle[] = ", galerie ";
-inline constexpr char kCannotReadFolderAfter[]  = " nebyla vytvořena.";
-inline constexpr char kMadeMessageBefore[]   = "Galerie ";
-inline constexpr char kMadeMessageAfter[]    = " vytvorena";
+// A folder of pictures that is there but cannot be read, and the page not made.
+inline constexpr char kCannotReadFolder[]    = "Chyba!\nNelze přečíst složku %s, galerie %s nebyla vytvořena.";
+inline constexpr char kMadeMessage[]         = "Galerie %s vytvorena";  // the page
 
 // clang-format on
