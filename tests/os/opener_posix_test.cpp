@@ -155,7 +155,10 @@ TEST(PosixOpen, ChildSignalIgnoredByTheLauncher) {
   signal(SIGCHLD, SIG_IGN);
   const std::optional<os::Opener> unlearnt = OpenWith(tools, "exit 1");
   ASSERT_TRUE(unlearnt.has_value());
-  ASSERT_TRUE(EndsWithin(*unlearnt, std::chrono::seconds(10)));
+  // Reaped by the system before it could be watched, it leaves nothing to watch.
+  if (*unlearnt != os::kNoOpener) {
+    ASSERT_TRUE(EndsWithin(*unlearnt, std::chrono::seconds(10)));
+  }
   EXPECT_EQ(os::CheckOpener(*unlearnt), os::OpenerState::Succeeded);
 
   os::PrepareProcess();
