@@ -23,27 +23,34 @@ calls=$(grep -o 'install-deps.*' <<<"$commands") || fail "make run does not call
 [ "$calls" = "install-deps run" ] || fail "make run calls: $calls"
 grep -q -- 'cmake --preset run' <<<"$commands" || fail "make run does not configure the run preset"
 cat >"$work/testing.cmake" <<'READ'
-# Prints the run preset's BUILD_TESTING.
+# Prints the BUILD_TESTING of the configure preset named `preset`.
 file(READ ${presets} json)
 string(JSON count LENGTH "${json}" configurePresets)
 math(EXPR last "${count} - 1")
 foreach(i RANGE ${last})
   string(JSON name GET "${json}" configurePresets ${i} name)
-  if(name STREQUAL "run")
+  if(name STREQUAL preset)
     string(JSON value GET "${json}" configurePresets ${i} cacheVariables BUILD_TESTING)
     message("${value}")
   endif()
 endforeach()
 READ
-testing=$(cmake -Dpresets="$source_dir/CMakePresets.json" -P "$work/testing.cmake" 2>&1)
+testing() {
+  cmake -Dpresets="$source_dir/CMakePresets.json" -Dpreset="$1" -P "$work/testing.cmake" 2>&1
+}
+testing=$(testing run)
 [ "$testing" = OFF ] || fail "make run builds the tests (the run preset's BUILD_TESTING: $testing)"
-# make package: the package set, and no test is built (scripts/package builds with
-# the tests off).
+# make package: the package set, and no test is built (scripts/package runs the
+# package workflows, whose builds leave the tests out).
 commands=$(make -n -C "$source_dir" package)
 calls=$(grep -o 'install-deps.*' <<<"$commands") || fail "make package does not call install-deps"
 [ "$calls" = "install-deps package" ] || fail "make package calls: $calls"
-builds=$(grep -c -- '-DBUILD_TESTING=OFF' "$source_dir/scripts/package")
-[ "$builds" = 2 ] || fail "scripts/package does not build both Linux and Windows without tests"
+for preset in package package-win32 package-win64; do
+  grep -q -- "cmake --workflow --preset $preset\$" "$source_dir/scripts/package" ||
+    fail "scripts/package does not run the workflow $preset"
+  testing=$(testing "$preset")
+  [ "$testing" = OFF ] || fail "the preset $preset builds the tests (BUILD_TESTING: $testing)"
+done
 
 cat >"$work/dpkg-query" <<'STANDIN'
 #!/bin/sh
