@@ -66,12 +66,23 @@ export_key() {
   iconv -f UTF-16LE -t UTF-8 "$work/key.reg" | tr -d '\r' | sed '1s/^\xef\xbb\xbf//'
 }
 
-# The prefix is this check's alone: what an earlier try left running in it ends first.
-[ ! -d "$prefix" ] || WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
+# The prefix is this check's alone: the Wine processes an earlier try left running
+# in it end first (by the prefix in their environment: under qemu they may outlive
+# their wineserver, which wineserver -k then cannot reach).
+for proc in /proc/[0-9]*; do
+  case "$(tr '\0' ' ' <"$proc/cmdline" 2>/dev/null)" in
+    /usr/bin/qemu-i386* | /usr/lib/wine/*) ;;
+    *) continue ;;
+  esac
+  tr '\0' '\n' <"$proc/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$prefix" &&
+    kill -9 "${proc#/proc/}" 2>/dev/null || true
+done
 rm -rf "$prefix" "$prefix.lock"
 # No debugger for a program that crashes while the prefix is made (under qemu some
-# do): it would wait, and keep the prefix from settling.
+# do): it would wait, and keep the prefix from settling. In the 32-bit Windows,
+# where programs crash now and then under qemu, none at all.
 WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d" "$wine_run" cmd /c exit
+[ "$arch" = win64 ] || export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
 # The shell opens .htm pages with winebrowser, and winebrowser starts the first of
 # its "Browsers" it finds: here a stand-in that records what it was given.
 cat >"$work/browser" <<STANDIN
