@@ -70,11 +70,11 @@ export_key() {
 # in it end first (by the prefix in their environment: under qemu they may outlive
 # their wineserver, which wineserver -k then cannot reach).
 for proc in /proc/[0-9]*; do
-  case "$(tr '\0' ' ' <"$proc/cmdline" 2>/dev/null)" in
+  case "$(tr '\0' ' ' 2>/dev/null <"$proc/cmdline")" in
     /usr/bin/qemu-i386* | /usr/lib/wine/*) ;;
     *) continue ;;
   esac
-  tr '\0' '\n' <"$proc/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$prefix" &&
+  tr '\0' '\n' 2>/dev/null <"$proc/environ" | grep -qxF "WINEPREFIX=$prefix" &&
     kill -9 "${proc#/proc/}" 2>/dev/null || true
 done
 rm -rf "$prefix" "$prefix.lock"
@@ -131,7 +131,8 @@ new_keys=$(LC_ALL=C comm -13 "$work/keys-before" <(keys))
 unexpected=$(grep -v -x -e '\[Software\\\\Classes\\\\Directory\(\\\\Background\)\?\(\\\\shell\(\\\\Fotoplet\(\\\\command\)\?\)\?\)\?\]' \
   -e '\[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\(\\\\Fotoplet\)\?\]' <<<"$new_keys") || true
 [ -z "$unexpected" ] || fail "the install made these keys too: $unexpected"
-[ -z "$(LC_ALL=C comm -23 "$work/keys-before" <(keys))" ] || fail "the install removed keys"
+removed=$(LC_ALL=C comm -23 "$work/keys-before" <(keys))
+[ -z "$removed" ] || fail "the install removed keys: $removed"
 grep -qF '[Software\\Classes\\Directory\\shell\\Fotoplet\\command]' <<<"$new_keys" ||
   fail "the install made no verb in HKCU: $new_keys"
 [ "$(folder_defaults)" = "$folder_default" ] || fail "the folders' default verb changed: $(folder_defaults)"
