@@ -67,10 +67,11 @@ test-windows: windows
 package: deps-package
 	JOBS=$(JOBS) scripts/package
 
-# The installer under Wine, in a prefix of the check's own: a 64-bit Windows, in
-# Czech. (The check also takes a 32-bit Windows, win32, which runs wholly under qemu
-# here; its window does not yet open reliably there.) Then the packages made a
-# second time, elsewhere, compared byte for byte.
+# The installer under Wine, each time in a prefix of the check's own, in Czech: in
+# a 64-bit Windows, and in a 32-bit one, which runs wholly under qemu here (with no
+# window of the installed program: see the check). A failed try of the 32-bit check
+# is run once more, and listed; what a failed try leaves running in its prefix is
+# ended. Then the packages made a second time, elsewhere, compared byte for byte.
 xvfb_run = xvfb-run -a -s "-screen 0 1024x768x24"
 test-package: deps-test package
 	tests/scripts/package/deb_check.sh build-package out
@@ -78,6 +79,19 @@ test-package: deps-test package
 	tests/scripts/package/windows_zip_check.sh build-package-win64 out
 	WINEPREFIX=$(CURDIR)/build-package-win64/wine-installer timeout 300 $(xvfb_run) \
 	  bash tests/scripts/package/windows_installer_check.sh out win64
+	rm -f build-package-win32/emulation-reruns.txt
+	{ for try in 1 2; do \
+	    WINEPREFIX=$(CURDIR)/build-package-win32/wine-installer FOTOPLET_TEST_LIMIT=240 \
+	      FOTOPLET_TEST_NAME="installer check (win32)" \
+	      FOTOPLET_RERUNS=build-package-win32/emulation-reruns.txt $(xvfb_run) \
+	      tests/scripts/windows/emulated.sh bash tests/scripts/package/windows_installer_check.sh out win32 && \
+	      { status=0; break; }; \
+	    status=$$?; [ $$status -ne 77 ] || { status=0; break; }; \
+	  done; \
+	  WINEPREFIX=$(CURDIR)/build-package-win32/wine-installer /usr/lib/wine/wineserver -k 2>/dev/null; \
+	  if [ -s build-package-win32/emulation-reruns.txt ]; then \
+	    echo "The 32-bit installer check run again after failing under emulation:"; \
+	    cat build-package-win32/emulation-reruns.txt; fi; exit $$status; }
 	JOBS=$(JOBS) timeout 1800 tests/scripts/package/reproducible_check.sh out build-reproduce
 
 test: test-plain test-sanitized test-tsan test-windows test-package

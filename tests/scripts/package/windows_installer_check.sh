@@ -7,13 +7,21 @@
 #   its read-me, licence and uninstaller in the user's programs folder, the Start
 #   menu's shortcut, and the keys of the folder verb (in the language of the locale)
 #   and of the uninstall entry, under HKCU only; the folders' default verb stays.
-# - Installed again over itself, it changes nothing; while the installed Fotoplet
-#   runs it stops, touching nothing, and says so with its exit code.
-# - The verb's command line, on a folder whose name has a space and Czech letters,
-#   opens the window there, and Alt+L writes the page there.
+# - Installed again over itself, it changes nothing.
+# - On the 64-bit Windows only (see below): while the installed Fotoplet runs the
+#   installer stops, touching nothing, and says so with its exit code; the verb's
+#   command line, on a folder whose name has a space and Czech letters, opens the
+#   window there, and Alt+L writes the page there.
 # - A silent uninstall leaves the files and the registry as they were before the
 #   install, once Windows has started again (which deletes the uninstaller's copy of
 #   itself in the temporary folder, as on Windows).
+# On the 32-bit Windows every Windows process, Wine's own explorer.exe among them,
+# runs under qemu, and there it crashes before it draws a window (unhandled traps in
+# its signal handling): so that Windows runs with no display, and the installed
+# program's window is not opened there. What is only 32-bit is still checked: the
+# installer's choice of the 32-bit program, which a 32-bit Windows gets, and the
+# install, upgrade and uninstall there. The 32-bit program's window, started with a
+# folder, is checked in a 64-bit Windows by tests/scripts/windows/win32_smoke.sh.
 #   windows_installer_check.sh OUT_DIR win64|win32
 #   WINEPREFIX       the prefix to make and use (removed first)
 #   FOTOPLET_LOCALE  cs_CZ.UTF-8 or en_US.UTF-8 (see scripts/wine-run)
@@ -30,6 +38,7 @@ use_scratch_folder
 WAIT_SECONDS=60  # Wine starts slowly, the more so under qemu
 [ -n "${WINEPREFIX:-}" ] || fail "WINEPREFIX names no prefix"
 prefix=$WINEPREFIX
+[ "$arch" = win64 ] || unset DISPLAY
 
 installer=$(ls "$out"/fotoplet-*-setup.exe)
 version=${installer##*/fotoplet-}
@@ -57,10 +66,23 @@ export_key() {
   iconv -f UTF-16LE -t UTF-8 "$work/key.reg" | tr -d '\r' | sed '1s/^\xef\xbb\xbf//'
 }
 
+# The prefix is this check's alone: the Wine processes an earlier try left running
+# in it end first (by the prefix in their environment: under qemu they may outlive
+# their wineserver, which wineserver -k then cannot reach).
+for proc in /proc/[0-9]*; do
+  case "$(tr '\0' ' ' 2>/dev/null <"$proc/cmdline")" in
+    /usr/bin/qemu-i386* | /usr/lib/wine/*) ;;
+    *) continue ;;
+  esac
+  tr '\0' '\n' 2>/dev/null <"$proc/environ" | grep -qxF "WINEPREFIX=$prefix" &&
+    kill -9 "${proc#/proc/}" 2>/dev/null || true
+done
 rm -rf "$prefix" "$prefix.lock"
 # No debugger for a program that crashes while the prefix is made (under qemu some
-# do): it would wait, and keep the prefix from settling.
+# do): it would wait, and keep the prefix from settling. In the 32-bit Windows,
+# where programs crash now and then under qemu, none at all.
 WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d" "$wine_run" cmd /c exit
+[ "$arch" = win64 ] || export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
 # The shell opens .htm pages with winebrowser, and winebrowser starts the first of
 # its "Browsers" it finds: here a stand-in that records what it was given.
 cat >"$work/browser" <<STANDIN
@@ -109,7 +131,8 @@ new_keys=$(LC_ALL=C comm -13 "$work/keys-before" <(keys))
 unexpected=$(grep -v -x -e '\[Software\\\\Classes\\\\Directory\(\\\\Background\)\?\(\\\\shell\(\\\\Fotoplet\(\\\\command\)\?\)\?\)\?\]' \
   -e '\[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\(\\\\Fotoplet\)\?\]' <<<"$new_keys") || true
 [ -z "$unexpected" ] || fail "the install made these keys too: $unexpected"
-[ -z "$(LC_ALL=C comm -23 "$work/keys-before" <(keys))" ] || fail "the install removed keys"
+removed=$(LC_ALL=C comm -23 "$work/keys-before" <(keys))
+[ -z "$removed" ] || fail "the install removed keys: $removed"
 grep -qF '[Software\\Classes\\Directory\\shell\\Fotoplet\\command]' <<<"$new_keys" ||
   fail "the install made no verb in HKCU: $new_keys"
 [ "$(folder_defaults)" = "$folder_default" ] || fail "the folders' default verb changed: $(folder_defaults)"
@@ -151,39 +174,42 @@ diff "$work/files-installed" <(files) >&2 || fail "installing again changed the 
   fail "installing again changed the uninstall entry"
 
 # The folder verb's command line, as Explorer runs it: the program with the folder.
+# (With the 64-bit program's, the 32-bit program's command is the same.)
 command=$(export_key 'HKCU\Software\Classes\Directory\shell\Fotoplet\command' | sed -n 's/^@="\(.*\)"$/\1/p' |
   sed 's/\\\(.\)/\1/g')
 [ "$command" = "\"$instdir\\fotoplet.exe\" \"%1\"" ] || fail "the verb's command is: $command"
-trip="Dovolená 2024 Čáp"
-mkdir -p "$work/$trip/low" "$work/$trip/high"
-echo x >"$work/$trip/low/DSC00003ccc.jpg"
-echo x >"$work/$trip/high/DSC00003cccXL.jpg"
-cd "$work"
-pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
-is_pixel() { [ "$(pixel "$1" "$2")" = "#$3" ]; }
-ended() { ! kill -0 "$pid" 2>/dev/null; }
-"$wine_run" explorer /desktop=fotoplet-installed,800x600 "$instdir\\fotoplet.exe" "Z:${work//\//\\}\\$trip" &
-pid=$!
-wait_for is_pixel 400 300 004080
+if [ "$arch" = win64 ]; then
+  trip="Dovolená 2024 Čáp"
+  mkdir -p "$work/$trip/low" "$work/$trip/high"
+  echo x >"$work/$trip/low/DSC00003ccc.jpg"
+  echo x >"$work/$trip/high/DSC00003cccXL.jpg"
+  cd "$work"
+  pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
+  is_pixel() { [ "$(pixel "$1" "$2")" = "#$3" ]; }
+  ended() { ! kill -0 "$pid" 2>/dev/null; }
+  "$wine_run" explorer /desktop=fotoplet-installed,800x600 "$instdir\\fotoplet.exe" "Z:${work//\//\\}\\$trip" &
+  pid=$!
+  wait_for is_pixel 400 300 004080
 
-# While it runs, the installer stops before it writes anything.
-before=$(md5sum "$unix_instdir"/* | xargs)
-if "$wine_run" "$installer" /S; then
-  fail "the installer ran through while the installed Fotoplet ran"
+  # While it runs, the installer stops before it writes anything.
+  before=$(md5sum "$unix_instdir"/* | xargs)
+  if "$wine_run" "$installer" /S; then
+    fail "the installer ran through while the installed Fotoplet ran"
+  fi
+  [ "$(md5sum "$unix_instdir"/* | xargs)" = "$before" ] ||
+    fail "the installer changed files while the installed Fotoplet ran"
+
+  xdotool mousemove 400 300
+  xdotool key alt+l
+  # The page is written whole, then handed to the browser (by its address).
+  wait_for grep -qsx "file://$work/Dovolen%C3%A1%202024%20%C4%8C%C3%A1p/index.htm" "$work/opened"
+  grep -q '<a href="high/DSC00003cccXL.jpg"> <img src="low/DSC00003ccc.jpg"' "$work/$trip/index.htm" ||
+    fail "the folder's index.htm lacks its pair: $(cat "$work/$trip/index.htm")"
+  xdotool mousemove 662 118 click 1
+  wait_for ended
+  pid=
+  settle
 fi
-[ "$(md5sum "$unix_instdir"/* | xargs)" = "$before" ] ||
-  fail "the installer changed files while the installed Fotoplet ran"
-
-xdotool mousemove 400 300
-xdotool key alt+l
-# The page is written whole, then handed to the browser (by its address).
-wait_for grep -qsx "file://$work/Dovolen%C3%A1%202024%20%C4%8C%C3%A1p/index.htm" "$work/opened"
-grep -q '<a href="high/DSC00003cccXL.jpg"> <img src="low/DSC00003ccc.jpg"' "$work/$trip/index.htm" ||
-  fail "the folder's index.htm lacks its pair: $(cat "$work/$trip/index.htm")"
-xdotool mousemove 662 118 click 1
-wait_for ended
-pid=
-settle
 
 # The uninstall entry's own command, then a restart of Windows.
 quiet=$(sed -n 's/^"QuietUninstallString"="\(.*\)"$/\1/p' <<<"$entry" | sed 's/\\\(.\)/\1/g')

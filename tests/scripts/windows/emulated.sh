@@ -2,10 +2,11 @@
 # Runs one try of a test of the 32-bit Windows program. Wine runs it in its 32-bit
 # loader, which this machine runs under qemu (scripts/install-deps test registers
 # i386 programs with the kernel's binfmt_misc). The try has a time limit; a failed
-# try is said in the test's output and noted in FOTOPLET_RERUNS, and CTest runs a
-# failed test once more (the win32 test preset's repeat), which make test lists
-# after the tests. A failed try ends only what it started (timeout ends its own
-# process group): the prefix's wineserver, which other tests share, runs on.
+# try is said in the test's output and noted in FOTOPLET_RERUNS, and a failed test
+# is run once more (by CTest, the win32 test preset's repeat, or by make test),
+# which make test lists after the tests. A failed try ends only what it started
+# (timeout ends its own process group): the prefix's wineserver, which other tests
+# share, runs on.
 #   emulated.sh COMMAND [ARGUMENT...]
 #   FOTOPLET_TEST_LIMIT  seconds the try may take (default 180)
 #   FOTOPLET_TEST_NAME   the test's name, for the notes (default: the command's)
@@ -49,7 +50,7 @@ if [ -n "$rerun" ]; then
   echo "emulated: $what failed again under emulation (exit $status)" >&2
   echo "$(date +%T) $what: failed again (exit $status)" >>"$notes"
 else
-  echo "emulated: $what failed under emulation (exit $status); CTest runs it once more" >&2
+  echo "emulated: $what failed under emulation (exit $status); it is run once more" >&2
   echo "$(date +%T) $what: failed (exit $status), rerun" >>"$notes"
 fi
 exit "$status"
