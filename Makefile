@@ -15,7 +15,7 @@
 JOBS ?= $(shell nproc)
 
 .PHONY: deps-run deps-package deps-test build-run run build test test-plain test-sanitized test-tsan test-windows \
-	test-package windows package clean
+	test-package test-installer-win32 windows package clean
 
 deps-run:
 	scripts/install-deps run
@@ -67,11 +67,8 @@ test-windows: windows
 package: deps-package
 	JOBS=$(JOBS) scripts/package
 
-# The installer under Wine, each time in a prefix of the check's own, in Czech: in
-# a 64-bit Windows, and in a 32-bit one, which runs wholly under qemu here (with no
-# window of the installed program: see the check). A failed try of the 32-bit check
-# is run once more, and listed; what a failed try leaves running in its prefix is
-# ended. Then the packages made a second time, elsewhere, compared byte for byte.
+# The installer under Wine, in a prefix of the check's own: a 64-bit Windows, in
+# Czech. Then the packages made a second time, elsewhere, compared byte for byte.
 xvfb_run = xvfb-run -a -s "-screen 0 1024x768x24"
 test-package: deps-test package
 	tests/scripts/package/deb_check.sh build-package out
@@ -79,6 +76,13 @@ test-package: deps-test package
 	tests/scripts/package/windows_zip_check.sh build-package-win64 out
 	WINEPREFIX=$(CURDIR)/build-package-win64/wine-installer timeout 300 $(xvfb_run) \
 	  bash tests/scripts/package/windows_installer_check.sh out win64
+	JOBS=$(JOBS) timeout 1800 tests/scripts/package/reproducible_check.sh out build-reproduce
+
+# The installer in a 32-bit Windows, which runs wholly under qemu here, without the
+# installed program's window (see the check). Not part of make test: a try fails
+# about one time in three or four under emulation. A failed try is run once more,
+# and listed; what a failed try leaves running in its prefix is ended.
+test-installer-win32: deps-test package
 	rm -f build-package-win32/emulation-reruns.txt
 	{ for try in 1 2; do \
 	    WINEPREFIX=$(CURDIR)/build-package-win32/wine-installer FOTOPLET_TEST_LIMIT=240 \
@@ -92,7 +96,6 @@ test-package: deps-test package
 	  if [ -s build-package-win32/emulation-reruns.txt ]; then \
 	    echo "The 32-bit installer check run again after failing under emulation:"; \
 	    cat build-package-win32/emulation-reruns.txt; fi; exit $$status; }
-	JOBS=$(JOBS) timeout 1800 tests/scripts/package/reproducible_check.sh out build-reproduce
 
 test: test-plain test-sanitized test-tsan test-windows test-package
 

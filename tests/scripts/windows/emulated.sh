@@ -3,10 +3,10 @@
 # loader, which this machine runs under qemu (scripts/install-deps test registers
 # i386 programs with the kernel's binfmt_misc). The try has a time limit; a failed
 # try is said in the test's output and noted in FOTOPLET_RERUNS, and a failed test
-# is run once more (by CTest, the win32 test preset's repeat, or by make test),
-# which make test lists after the tests. A failed try ends only what it started
-# (timeout ends its own process group): the prefix's wineserver, which other tests
-# share, runs on.
+# is run once more (by CTest, the win32 test preset's repeat, or by make
+# test-installer-win32), which make lists after the tests. A failed try ends only
+# what it started (timeout ends its own process group): the prefix's wineserver,
+# which other tests share, runs on.
 #   emulated.sh COMMAND [ARGUMENT...]
 #   FOTOPLET_TEST_LIMIT  seconds the try may take (default 180)
 #   FOTOPLET_TEST_NAME   the test's name, for the notes (default: the command's)
