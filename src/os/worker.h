@@ -14,8 +14,9 @@ namespace os {
 
 // Starts `work` on a thread of its own; where the process may run on one processor
 // alone (a second thread would only take turns with this one) or no thread can be
-// started, the work is done at once, before the constructor returns. Wait (or the destructor) waits
-// for it to end. Memory the work uses must outlive the Worker.
+// started, the work is done at once, before the constructor returns (or, asked so,
+// not at all: OnThread tells). Wait (or the destructor) waits for it to end. Memory
+// the work uses must outlive the Worker.
 class Worker {
  public:
   // What becomes of work that no thread of its own can take.
