@@ -2,6 +2,7 @@
 // picture, footer. The page is Windows-1250; each "\n" reaches the file as CR LF.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,4 +56,5 @@ class GalleryPageWriter {
   os::PageFile file_;
   std::string buffer_;  // pieces not yet written, flushed in large blocks
   bool complete_ = true;
+  std::optional<os::Relay> writing_;  // writes the blocks; ends before the rest goes
 };

@@ -46,6 +46,7 @@ class PageFile {
   std::string temporary_;      // the new file's name (Windows: its path)
   std::string target_;         // the page's, a link followed to where it points
   std::string text_;           // the last block written, with CR LF; its room is reused
+  std::size_t unsynced_ = 0;   // POSIX: bytes written since their writing out was begun
   bool inPlace_ = false;       // whether the page itself is written
   std::string old_;            // in place: the old page's bytes
 };

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -36,6 +38,56 @@ TEST(Worker, TheDestructorWaitsForTheWork) {
   } catch (const std::runtime_error&) {
   }
   EXPECT_EQ(steps, 1000000);
+}
+
+// Blocks are taken whole and in the order handed, more of them than wait their turn
+// at once; each comes back empty, and Finish returns once the last is taken.
+TEST(Relay, TakesEveryBlockInTurn) {
+  std::vector<std::string> taken;
+  os::Relay relay([&](const std::string& block) { taken.push_back(block); });
+  std::vector<std::string> handed;
+  for (int i = 0; i < 100; ++i) {
+    std::string block(static_cast<std::size_t>(1000 + i), static_cast<char>('a' + i % 26));
+    handed.push_back(block);
+    relay.Hand(block);
+    EXPECT_TRUE(block.empty());
+  }
+  relay.Finish();
+  EXPECT_EQ(taken, handed);
+}
+
+// What the taking threw comes out of Finish, once; no block after it is taken.
+TEST(Relay, FinishThrowsWhatTheTakingThrew) {
+  std::vector<std::string> taken;
+  os::Relay relay([&](const std::string& block) {
+    if (block == "bad") throw std::runtime_error("cannot write");
+    taken.push_back(block);
+  });
+  for (const char* text : {"one", "bad", "three", "four", "five", "six"}) {
+    std::string block = text;
+    relay.Hand(block);
+  }
+  EXPECT_THROW(relay.Finish(), std::runtime_error);
+  EXPECT_NO_THROW(relay.Finish());
+  EXPECT_EQ(taken, std::vector<std::string>{"one"});
+}
+
+// A caller that throws before it finishes still has every block taken before what
+// the taking uses is gone.
+TEST(Relay, TheDestructorWaitsForTheBlocks) {
+  std::atomic<int> bytes{0};
+  try {
+    os::Relay relay([&](const std::string& block) {
+      for (char c : block) bytes += c == 'x';
+    });
+    for (int i = 0; i < 10; ++i) {
+      std::string block(100000, 'x');
+      relay.Hand(block);
+    }
+    throw std::runtime_error("caller failed");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(bytes, 1000000);
 }
 
 }  // namespace
