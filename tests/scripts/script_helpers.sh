@@ -48,3 +48,17 @@ STANDIN
   chmod +x "$1/xdg-open"
   export PATH="$1:$PATH"
 }
+
+# Under Wine (WINE_RUN, scripts/wine-run): the shell opens .htm pages with
+# winebrowser, and winebrowser starts the first of its "Browsers" it finds. Here a
+# stand-in that records each page it is given in $work/opened.
+use_browser_stand_in() {
+  local wine_run=$1
+  cat >"$work/browser" <<STANDIN
+#!/bin/sh
+printf '%s\n' "\$*" >>"$work/opened"
+STANDIN
+  chmod +x "$work/browser"
+  "$wine_run" reg add 'HKCR\.htm' /ve /d htmlfile /f >/dev/null
+  "$wine_run" reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$work/browser" /f >/dev/null
+}

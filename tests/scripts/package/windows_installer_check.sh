@@ -83,15 +83,7 @@ rm -rf "$prefix" "$prefix.lock"
 # where programs crash now and then under qemu, none at all.
 WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d" "$wine_run" cmd /c exit
 [ "$arch" = win64 ] || export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
-# The shell opens .htm pages with winebrowser, and winebrowser starts the first of
-# its "Browsers" it finds: here a stand-in that records what it was given.
-cat >"$work/browser" <<STANDIN
-#!/bin/sh
-printf '%s\n' "\$*" >>"$work/opened"
-STANDIN
-chmod +x "$work/browser"
-"$wine_run" reg add 'HKCR\.htm' /ve /d htmlfile /f >/dev/null
-"$wine_run" reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$work/browser" /f >/dev/null
+use_browser_stand_in "$wine_run"
 # Windows always has the user's own classes key (UsrClass.dat); a fresh prefix not.
 "$wine_run" reg add 'HKCU\Software\Classes' /f >/dev/null
 settle

@@ -23,15 +23,7 @@ is_pixel() { [ "$(pixel "$1" "$2")" = "#$3" ]; }
 has_line() { [ -f "$1" ] && grep -q "$2" "$1"; }
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 
-# The shell opens .htm pages with winebrowser, and winebrowser starts the first
-# of its "Browsers" it finds: here a stand-in that records what it was given.
-cat >"$work/browser" <<STANDIN
-#!/bin/sh
-printf '%s\n' "\$*" >>"$work/opened"
-STANDIN
-chmod +x "$work/browser"
-"$wine_run" reg add 'HKCR\.htm' /ve /d htmlfile /f >/dev/null
-"$wine_run" reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$work/browser" /f >/dev/null
+use_browser_stand_in "$wine_run"
 
 # One pair whose names hold Czech letters, one whose names the ANSI code page lacks
 # (FOTOPLET_LOCALE picks the locale, and with it the code page: the page is the same),
